@@ -1,0 +1,28 @@
+// The Cradle executable: the game in a window, or headless with --headless, or the scene
+// check with `cradle check-scenes`.
+
+#include <iostream>
+
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/headless/RunOptions.h"
+#include "engine/headless/SceneCheck.h"
+
+int main(int argc, char** argv) {
+  using namespace cradle;
+  ParseResult parsed = parseRunOptions(argc, argv);
+  if (!parsed.ok()) {
+    std::cerr << "cradle: " << parsed.error << "\n\n" << usageText();
+    return 2;
+  }
+  const RunOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << usageText();
+    return 0;
+  }
+  GameSetup setup{{}, CRADLE_ASSET_DIR};
+  if (options.mode == RunMode::CheckScenes)
+    return checkScenes(options, setup, std::cout, std::cerr);
+  if (!options.headless)
+    std::cerr << "cradle: the windowed client is not built yet; running headless\n";
+  return runHeadless(options, setup);
+}

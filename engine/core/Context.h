@@ -1,0 +1,81 @@
+#pragma once
+// The process context: every process-wide service and piece of state, in one place that a
+// test can create fresh. Scene objects reach it through their World; nothing is global.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/Clock.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Trace.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace cradle {
+
+class World;
+class SceneManager;
+class MessageQueue;
+
+struct ContextOptions {
+  std::filesystem::path dataDir;   // folder of the preference file; empty = user's data folder
+  std::filesystem::path assetDir;  // scenes, prefabs and other data
+  uint32_t seed = 1;
+};
+
+class Context {
+ public:
+  explicit Context(const ContextOptions& options);
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  Clock& clock() { return clock_; }
+  Trace& trace() { return trace_; }
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  TypeRegistry& types() { return types_; }
+  PrefStore& prefs() { return *prefs_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Input& input() { return input_; }
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  MessageQueue& messages() { return *messages_; }
+  const std::filesystem::path& assetDir() const { return assetDir_; }
+
+  // Process-wide state of the game's scripts (class-level counters, single instances),
+  // one value per type, made on first use and kept until the process ends.
+  template <class T>
+  T& global() {
+    auto& slot = globals_[std::type_index(typeid(T))];
+    if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+    return *static_cast<T*>(slot.get());
+  }
+
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  std::filesystem::path assetDir_;
+  Clock clock_;
+  Trace trace_{clock_};
+  Log log_{trace_};
+  Random random_;
+  TypeRegistry types_;
+  std::unique_ptr<PrefStore> prefs_;
+  Scheduler scheduler_{clock_};
+  Input input_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<MessageQueue> messages_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace cradle

@@ -1,0 +1,56 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace cradle {
+
+namespace {
+Vec3 divide(Vec3 a, Vec3 b) {
+  auto safe = [](float v) { return v == 0 ? 1.f : v; };
+  return {a.x / safe(b.x), a.y / safe(b.y), a.z / safe(b.z)};
+}
+}  // namespace
+
+const Transform* Transform::parent() const {
+  GameObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+  Vec3 inParent = localRotation_ * scale(localScale_, local) + localPosition_;
+  const Transform* p = parent();
+  return p ? p->transformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+  const Transform* p = parent();
+  Vec3 inParent = p ? p->inverseTransformPoint(world) : world;
+  return divide(localRotation_.inverse() * (inParent - localPosition_), localScale_);
+}
+
+Vec3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vec3 world) {
+  const Transform* p = parent();
+  localPosition_ = p ? p->inverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+  const Transform* p = parent();
+  return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void Transform::setRotation(Quat world) {
+  const Transform* p = parent();
+  localRotation_ = (p ? p->rotation().inverse() * world : world).normalized();
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p ? scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+}  // namespace cradle

@@ -1,0 +1,49 @@
+#pragma once
+// Position, rotation and scale of an object, local to its parent; world values are derived
+// through the parent chain.
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+namespace cradle {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+  Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+  void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
+  Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
+  Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
+
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+
+ private:
+  const Transform* parent() const;
+
+  GameObject& owner_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace cradle

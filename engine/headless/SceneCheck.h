@@ -1,0 +1,16 @@
+#pragma once
+// `cradle check-scenes`: loads every scene file of the asset folder without running any
+// script, and checks the build order. Every problem is printed with file, object path and
+// field; the status is 1 when there was any, else 0.
+
+#include <iosfwd>
+
+#include "engine/headless/GameSetup.h"
+#include "engine/headless/RunOptions.h"
+
+namespace cradle {
+
+int checkScenes(const RunOptions& options, const GameSetup& setup, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace cradle

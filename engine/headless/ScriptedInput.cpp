@@ -1,0 +1,75 @@
+#include "engine/headless/ScriptedInput.h"
+
+#include "engine/core/Context.h"
+#include "engine/core/MessageQueue.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+
+namespace cradle {
+
+namespace {
+Button* findIn(GameObject& o, std::string_view op) {
+  if (!o.activeInHierarchy()) return nullptr;
+  for (const auto& c : o.components())
+    if (auto* b = dynamic_cast<Button*>(c.get()); b && b->enabled() && b->binding() == op) return b;
+  for (const auto& child : o.children())
+    if (Button* b = findIn(*child, op)) return b;
+  return nullptr;
+}
+}  // namespace
+
+Button* findButtonBoundTo(Context& context, std::string_view op) {
+  for (const auto& root : context.world().roots())
+    if (Button* b = findIn(*root, op)) return b;
+  return nullptr;
+}
+
+void ScriptedInput::poll() {
+  for (const InputCommand& command : queue_.takeDue(context_.clock().realTime()))
+    apply(command);
+}
+
+void ScriptedInput::fail(const InputCommand& command, const std::string& why) {
+  context_.log().error("input line " + std::to_string(command.line) + ": " + why);
+}
+
+void ScriptedInput::click(Button* button, const InputCommand& command, const std::string& what) {
+  if (!button) return fail(command, "no " + what);
+  if (!button->click()) fail(command, "the " + what + " cannot be clicked now");
+}
+
+void ScriptedInput::apply(const InputCommand& command) {
+  Input& input = context_.input();
+  switch (command.kind) {
+    case InputKind::Press:
+      click(findButtonBoundTo(context_, command.op), command,
+            "active button bound to " + command.op);
+      break;
+    case InputKind::Click: {
+      GameObject* at = context_.world().findPath(command.path);
+      click(at ? at->getComponent<Button>() : nullptr, command, "button at '" + command.path + "'");
+      break;
+    }
+    case InputKind::Axis:
+      input.setAxis(command.name, static_cast<float>(command.value));
+      break;
+    case InputKind::Key:
+      input.setKey(command.key, command.keyState == KeyState::Down);
+      break;
+    case InputKind::Button:
+      input.pressButton(command.name);
+      break;
+    case InputKind::Touch:
+      input.setTouch({command.touchId, command.phase, static_cast<float>(command.x),
+                      static_cast<float>(command.y)});
+      break;
+    case InputKind::Host:
+      context_.messages().post(command.object, command.op, command.arg);
+      break;
+    case InputKind::Quit:
+      context_.requestQuit();
+      break;
+  }
+}
+
+}  // namespace cradle

@@ -1,0 +1,33 @@
+#pragma once
+// The input source of headless runs: hands each scripted command to the game in the frame
+// whose real time reaches its "at". A command that cannot be carried out is logged with
+// its line number and the run goes on.
+
+#include "engine/headless/InputScript.h"
+#include "engine/loop/FrameLoop.h"
+
+namespace cradle {
+
+class Button;
+class Context;
+
+class ScriptedInput final : public InputSource {
+ public:
+  ScriptedInput(Context& context, std::vector<InputCommand> commands)
+      : context_(context), queue_(orderByTime(std::move(commands))) {}
+
+  void poll() override;
+
+ private:
+  void apply(const InputCommand& command);
+  void click(Button* button, const InputCommand& command, const std::string& what);
+  void fail(const InputCommand& command, const std::string& why);
+
+  Context& context_;
+  InputQueue queue_;
+};
+
+// The first active, enabled button bound to "Type.operation", in scene order.
+Button* findButtonBoundTo(Context& context, std::string_view op);
+
+}  // namespace cradle

@@ -1,0 +1,86 @@
+#pragma once
+// The game's persistent key-value store (integers, floats, UTF-8 strings by UTF-8 key).
+// Reads and writes work on memory; save() replaces the file atomically (temporary file in
+// the same folder, fsync, rename), so a crash leaves either the old or the new content.
+// File format: {"i":{key:int},"f":{key:number|"NaN"|"Infinity"|"-Infinity"},"s":{key:string}}
+// A file that cannot be read or understood is logged, moved aside to <name>.corrupt-N and
+// the store starts empty, so no saved keys are ever silently overwritten.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace cradle {
+
+class Log;
+
+using PrefValue = std::variant<int, float, std::string>;
+
+class PrefStore {
+ public:
+  // Called after every set and delete; value is null for a delete.
+  using WriteObserver = std::function<void(std::string_view key, const PrefValue* value)>;
+
+  static std::filesystem::path fileIn(const std::filesystem::path& folder) {
+    return folder / "prefs.json";
+  }
+
+  // Loads file; a missing file is an empty store.
+  PrefStore(std::filesystem::path file, Log& log);
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  // A key stored with another type reads as the fallback.
+  int getInt(std::string_view key, int fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0) const;
+  std::string getString(std::string_view key, std::string fallback = "") const;
+  bool hasKey(std::string_view key) const;
+
+  // A set replaces whatever type the key held before. Invalid UTF-8 is saved as U+FFFD.
+  void setInt(std::string_view key, int value) { set(key, PrefValue(value)); }
+  void setFloat(std::string_view key, float value) { set(key, PrefValue(value)); }
+  void setString(std::string_view key, std::string value) { set(key, PrefValue(std::move(value))); }
+  // Reported to the observer even when the key is absent: the game asked for it.
+  void deleteKey(std::string_view key);
+  // Reports each deleted key.
+  void deleteAll();
+
+  void setObserver(WriteObserver observer) { observer_ = std::move(observer); }
+
+  // Writes the file now. A failure is logged and the values stay in memory, still unsaved.
+  void save();
+  // True while changes are not yet on disk.
+  bool dirty() const { return changeCount_ != savedAt_; }
+  // Saves when dirty. After a failed save it waits for the next change before trying
+  // again, so a per-frame call does not log the same failure every frame.
+  void saveIfDirty();
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  template <class T>
+  const T* find(std::string_view key) const;
+  void set(std::string_view key, PrefValue value);
+  void changed() { ++changeCount_; }
+  void report(std::string_view key, const PrefValue* value) const;
+  void load();
+  void moveAside(std::string_view problem);
+  bool writeFile(std::string& error) const;
+
+  std::filesystem::path file_;
+  Log& log_;
+  std::map<std::string, PrefValue, std::less<>> values_;
+  WriteObserver observer_;
+  std::uint64_t changeCount_ = 0;
+  std::uint64_t savedAt_ = 0;
+  std::uint64_t failedAt_ = UINT64_MAX;
+  // Set when an unreadable file could not be moved aside: saving would destroy it.
+  bool fileProtected_ = false;
+};
+
+}  // namespace cradle

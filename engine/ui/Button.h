@@ -1,0 +1,39 @@
+#pragma once
+// A button bound by name to an operation of a script: "Type.operation" on a target object
+// (its own object when none is set), with an optional argument. The binding is resolved
+// once, when the button is created.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace cradle {
+
+class ComponentType;
+struct OpInfo;
+
+class Button final : public Script<Button> {
+ public:
+  static const ComponentType& staticType();
+
+  // Runs the bound operation when the button is active, enabled and interactable.
+  // Returns whether it ran.
+  bool click();
+  // "Type.operation" as written in the scene.
+  const std::string& binding() const { return op_; }
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool value) { interactable_ = value; }
+
+  void onCreate() override;
+
+ private:
+  ObjectRef target_;
+  std::string op_;
+  std::string arg_;
+  bool interactable_ = true;
+  Ref<Component> bound_;
+  const OpInfo* boundOp_ = nullptr;
+};
+
+}  // namespace cradle
