@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/diagnostics/Probe.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 
 namespace cradle {
@@ -9,6 +10,7 @@ namespace cradle {
 void registerEngineTypes(TypeRegistry& registry) {
   registry.add(Button::staticType());
   registry.add(Probe::staticType());
+  registry.add(Camera::staticType());
 }
 
 }  // namespace cradle

@@ -1,5 +1,10 @@
 #include "engine/core/Context.h"
 
+#include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/pictures/PictureService.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataFolder.h"
@@ -27,6 +32,11 @@ Context::Context(const ContextOptions& options) : assetDir_(options.assetDir) {
   world_ = std::make_unique<World>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   messages_ = std::make_unique<MessageQueue>();
+  app_ = std::make_unique<Application>(*this);
+  audio_ = std::make_unique<AudioSystem>(*this);
+  ui_ = std::make_unique<UiSystem>(*this);
+  pictures_ = std::make_unique<PictureService>(*this);
+  physics_ = std::make_unique<PhysicsWorld>(*this);
 }
 
 Context::~Context() {

@@ -22,6 +22,11 @@ namespace cradle {
 class World;
 class SceneManager;
 class MessageQueue;
+class Application;
+class AudioSystem;
+class PhysicsWorld;
+class PictureService;
+class UiSystem;
 
 struct ContextOptions {
   std::filesystem::path dataDir;   // folder of the preference file; empty = user's data folder
@@ -47,6 +52,11 @@ class Context {
   World& world() { return *world_; }
   SceneManager& scenes() { return *scenes_; }
   MessageQueue& messages() { return *messages_; }
+  Application& app() { return *app_; }
+  PhysicsWorld& physics() { return *physics_; }
+  AudioSystem& audio() { return *audio_; }
+  UiSystem& ui() { return *ui_; }
+  PictureService& pictures() { return *pictures_; }
   const std::filesystem::path& assetDir() const { return assetDir_; }
 
   // Process-wide state of the game's scripts (class-level counters, single instances),
@@ -72,9 +82,15 @@ class Context {
   Scheduler scheduler_{clock_};
   Input input_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
+  // Torn down first (see the destructor) so dying components still reach every service.
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<MessageQueue> messages_;
+  std::unique_ptr<Application> app_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<PictureService> pictures_;
+  std::unique_ptr<PhysicsWorld> physics_;
   bool quitRequested_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/Context.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/pictures/PictureService.h"
 #include "engine/scene/SceneManager.h"
 
 namespace cradle {

@@ -2,8 +2,9 @@
 // One frame, always in this order:
 //   1. start calls of scripts enabled since the last frame
 //   2. input: the input source writes the facade (and may click buttons, post messages)
-//   3. host messages queued since the last frame are delivered
-//   4. fixed steps owed by the accumulator (per-step script calls)
+//   3. host messages queued since the last frame, and finished picture requests, are delivered
+//   4. fixed steps owed by the accumulator: per-step script calls, then the physics step
+//      with its trigger and collision notifications
 //   5. per-frame calls
 //   6. delayed calls, repeating calls and timed sequences that are due
 //   7. late per-frame calls

@@ -1,0 +1,8 @@
+#include "engine/audio/AudioSystem.h"
+
+namespace cradle {
+
+AudioSystem::AudioSystem(Context& context) : context_(context) {}
+AudioSystem::~AudioSystem() = default;
+
+}  // namespace cradle

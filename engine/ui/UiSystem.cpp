@@ -1,0 +1,8 @@
+#include "engine/ui/UiSystem.h"
+
+namespace cradle {
+
+UiSystem::UiSystem(Context& context) : context_(context) {}
+UiSystem::~UiSystem() = default;
+
+}  // namespace cradle
