@@ -6,6 +6,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/RunOptions.h"
 #include "engine/headless/SceneCheck.h"
+#include "game/GameTypes.h"
 
 int main(int argc, char** argv) {
   using namespace cradle;
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     std::cout << usageText();
     return 0;
   }
-  GameSetup setup{{}, CRADLE_ASSET_DIR};
+  GameSetup setup{registerGameTypes, CRADLE_ASSET_DIR};
   if (options.mode == RunMode::CheckScenes)
     return checkScenes(options, setup, std::cout, std::cerr);
   if (!options.headless)

@@ -2,12 +2,19 @@
 // Application services the scripts call: quit, open an external address, automatic screen
 // orientation, the screen size, and the local clock's day of the month.
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace cradle {
 
 class Context;
 
 class Application {
  public:
+  using UrlOpener = std::function<void(const std::string& address)>;
+  using DayOfMonthSource = std::function<int()>;
+
   explicit Application(Context& context) : context_(context) {}
 
   int screenWidth() const { return screenWidth_; }
@@ -17,10 +24,30 @@ class Application {
     screenHeight_ = height;
   }
 
+  // Ends the game after the current frame.
+  void quit();
+
+  // Logs "open URL <address>" and hands the address to the opener, if one is set (the
+  // windowed client sets a browser; headless runs only log).
+  void openUrl(std::string_view address);
+  void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
+
+  // Whether the screen follows the device's orientation.
+  bool autoRotate() const { return autoRotate_; }
+  void setAutoRotate(bool on) { autoRotate_ = on; }
+
+  // 1..31 from the local calendar; a source set here replaces it (tests pin the date).
+  // An empty source restores the real clock.
+  int dayOfMonth() const;
+  void setDayOfMonthSource(DayOfMonthSource source) { dayOfMonth_ = std::move(source); }
+
  private:
   Context& context_;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
+  bool autoRotate_ = false;
+  UrlOpener opener_;
+  DayOfMonthSource dayOfMonth_;
 };
 
 }  // namespace cradle

@@ -7,6 +7,11 @@
 namespace cradle {
 
 void CallList::add(Component* c) {
+  // A component re-enabled inside its own start call is added by that enable and again
+  // once the start returns; it keeps one entry.
+  if (std::find(items_.begin(), items_.end(), c) != items_.end() ||
+      std::find(pending_.begin(), pending_.end(), c) != pending_.end())
+    return;
   if (walking_)
     pending_.push_back(c);
   else

@@ -29,7 +29,8 @@ bool Clock::takeFixedStep() {
 }
 
 void Clock::setTimeScale(double scale) {
-  scale = std::max(0.0, scale);
+  // NaN reads as 0; an unbounded scale would owe endless fixed steps in one frame.
+  scale = scale > 0 ? std::min(scale, kMaxTimeScale) : 0.0;
   if (scale == timeScale_) return;
   timeScale_ = scale;
   if (trace_ && trace_->on()) trace_->emit("timescale", {{"value", scale}});

@@ -10,6 +10,7 @@ class Clock {
  public:
   static constexpr double kFixedStep = 0.02;        // game seconds per physics step
   static constexpr double kMaxFrameTime = 1.0 / 3;  // game time per frame is capped at this
+  static constexpr double kMaxTimeScale = 100;
 
   // Starts a frame that lasted realDt seconds of real time.
   void beginFrame(double realDt);
@@ -27,7 +28,7 @@ class Clock {
   bool inFixedStep() const { return inFixedStep_; }
 
   double timeScale() const { return timeScale_; }
-  // Clamped to >= 0; emits a "timescale" trace event when the value changes.
+  // Clamped to [0, kMaxTimeScale]; emits a "timescale" trace event when the value changes.
   void setTimeScale(double scale);
   void attachTrace(Trace* trace) { trace_ = trace; }
 

@@ -41,7 +41,7 @@ bool Component::invoke(std::string_view op, double delay, std::string_view arg) 
 bool Component::invokeRepeating(std::string_view op, double delay, double period) {
   const OpInfo* info = findOperation(*this, op);
   if (!info) return false;
-  if (period <= 0) {
+  if (!(period > 0)) {  // NaN too: it would never fall due in order
     context().log().error(type().name() + "." + std::string(op) +
                           ": a repeating call needs a period above 0");
     return false;

@@ -16,6 +16,7 @@
 
 namespace cradle {
 
+class Collider;
 class ComponentType;
 class Context;
 class GameObject;
@@ -61,6 +62,11 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void lateUpdate() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
+
+  // Physics notifications, delivered after the physics step (see engine/physics/PhysicsWorld.h).
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onCollisionEnter(Collider& /*other*/) {}
 
  private:
   friend class World;

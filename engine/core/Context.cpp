@@ -2,13 +2,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/pictures/PictureService.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/pictures/PictureService.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace cradle {
 

@@ -88,7 +88,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool created_ = false;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
   bool awaitingBuild_ = false;

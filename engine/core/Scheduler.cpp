@@ -13,6 +13,17 @@ namespace cradle {
 namespace {
 // Due times are compared with a little slack so 0.1 + 0.2 s is due at 0.3 s.
 constexpr double kSlack = 1e-9;
+
+// The next call to run. Due times within the slack count as equal, so a repeating call's
+// summed due time (0.05 + 0.1) and a delayed call's (0.15) keep their scheduling order.
+template <class Calls>
+auto nextDue(Calls& calls) {
+  auto best = calls.begin();
+  const double limit = best->first.first + kSlack;
+  for (auto it = std::next(best); it != calls.end() && it->first.first <= limit; ++it)
+    if (it->first.second < best->first.second) best = it;
+  return best;
+}
 }  // namespace
 
 void Scheduler::schedule(Component& owner, const OpInfo& op, std::string arg, double delay,
@@ -108,7 +119,7 @@ void Scheduler::runDue() {
 void Scheduler::runCalls() {
   const double now = clock_.gameTime() + kSlack;
   while (!calls_.empty() && calls_.begin()->first.first <= now) {
-    auto node = calls_.extract(calls_.begin());
+    auto node = calls_.extract(nextDue(calls_));
     Call& call = node.mapped();
     auto owner = call.owner.lock();
     if (!owner || owner->destroyed()) continue;

@@ -102,8 +102,10 @@ void World::setParent(GameObject& object, GameObject* parent, bool keepWorldPosi
   }
 }
 
+// Objects still awaiting their build are not active in the hierarchy yet, so these wait for
+// endBuild(); objects that already exist react at once, build or not.
 void World::onComponentAdded(Component& c) {
-  if (building_ || !c.object_->activeInHierarchy_) return;
+  if (!c.object_->activeInHierarchy_) return;
   ensureCreated(c);
   enableIfReady(c);
 }
@@ -163,8 +165,7 @@ void World::deactivateTree(GameObject& root) {
 }
 
 void World::create(GameObject& object) {
-  if (object.created_) return;
-  object.created_ = true;
+  // Per component, so a pass cut short by a deactivation resumes at the next activation.
   const size_t count = object.components_.size();
   for (size_t i = 0; i < count && object.activeInHierarchy_; ++i)
     ensureCreated(*object.components_[i]);
@@ -177,7 +178,7 @@ void World::ensureCreated(Component& c) {
 }
 
 void World::onEnabledChanged(Component& c) {
-  if (building_ || !c.object_->activeInHierarchy_) return;
+  if (!c.object_->activeInHierarchy_) return;
   if (c.enabled_) {
     ensureCreated(c);
     enableIfReady(c);
@@ -208,15 +209,19 @@ void World::disableIfLive(Component& c) {
 // ---- frame passes -----------------------------------------------------------------------
 
 void World::runStarts() {
-  // Starts may enable more components; those start in this same pass.
+  // Starts may enable more components; those start in this same pass. The batch holds weak
+  // handles: a start call may unload the scene, freeing components still waiting in it.
   while (!startQueue_.empty()) {
-    auto batch = std::move(startQueue_);
+    std::vector<std::weak_ptr<Component>> batch;
+    for (Component* c : startQueue_)
+      if (c) batch.push_back(c->weak_from_this());
     startQueue_.clear();
-    for (Component* c : batch) {
+    for (const auto& weak : batch) {
+      auto c = weak.lock();
       if (!c || c->started_ || !c->live_) continue;
       c->started_ = true;
       c->onStart();
-      if (c->live_) frameCalls_.add(c);
+      if (c->live_) frameCalls_.add(c.get());
     }
   }
 }
@@ -320,23 +325,11 @@ void World::unloadScene() {
 // ---- lookups ----------------------------------------------------------------------------
 
 GameObject* World::find(std::string_view name) const {
-  GameObject* found = nullptr;
-  walkActive([&](GameObject& o) {
-    if (o.name() != name) return false;
-    found = &o;
-    return true;
-  });
-  return found;
+  return firstActive([&](const GameObject& o) { return o.name() == name; });
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  walkActive([&](GameObject& o) {
-    if (o.tag() != tag) return false;
-    found = &o;
-    return true;
-  });
-  return found;
+  return firstActive([&](const GameObject& o) { return o.tag() == tag; });
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {

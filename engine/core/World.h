@@ -79,6 +79,16 @@ class World {
   friend class GameObject;
   friend class Component;
 
+  template <class P>
+  GameObject* firstActive(P&& matches) const {
+    GameObject* found = nullptr;
+    walkActive([&](GameObject& o) {
+      if (!matches(o)) return false;
+      found = &o;
+      return true;
+    });
+    return found;
+  }
   // Visits objects active in the hierarchy depth-first until f returns true.
   template <class F>
   bool walkActive(F&& f) const {

@@ -48,7 +48,8 @@ constexpr std::array kOptions = {
                 o.scene = v;
                 return true;
               }},
-    OptionRow{"--assets", "DIR", "a folder", "asset folder with scenes/ and prefabs/ (default: the game's)",
+    OptionRow{"--assets", "DIR", "a folder",
+              "asset folder with scenes/ and prefabs/ (default: the game's)",
               [](RunOptions& o, std::string_view v) {
                 o.assetDir = v;
                 return !v.empty();

@@ -23,8 +23,8 @@ struct PrefAssignment {
 struct RunOptions {
   RunMode mode = RunMode::Run;
   bool headless = false;
-  std::string scene;    // empty: the build's first scene
-  std::string dataDir;  // empty: the user's data folder
+  std::string scene;     // empty: the build's first scene
+  std::string dataDir;   // empty: the user's data folder
   std::string assetDir;  // empty: the game's own assets
   std::vector<PrefAssignment> prefs;
   std::string inputPath;  // empty: no scripted input

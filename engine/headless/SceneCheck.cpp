@@ -10,28 +10,38 @@
 
 namespace cradle {
 
-int checkScenes(const RunOptions& options, const GameSetup& setup, std::ostream& out,
-                std::ostream& err) {
+namespace {
+
+// A context of its own for each file, so no scene leans on objects another one left.
+std::unique_ptr<Context> checkingContext(const RunOptions& options, const GameSetup& setup,
+                                         std::ostream& err) {
   ContextOptions contextOptions;
   // No script runs, so nothing is written; an empty folder keeps the player's file untouched.
   contextOptions.dataDir = std::filesystem::temp_directory_path() / "cradle-check-scenes";
   contextOptions.assetDir = assetDirOf(options, setup);
-  Context context(contextOptions);
-  context.log().setListener([&err](LogLevel, std::string_view msg) { err << msg << '\n'; });
-  registerEngineTypes(context.types());
-  if (setup.registerTypes) setup.registerTypes(context.types());
+  auto context = std::make_unique<Context>(contextOptions);
+  context->log().setListener([&err](LogLevel, std::string_view msg) { err << msg << '\n'; });
+  registerEngineTypes(context->types());
+  if (setup.registerTypes) setup.registerTypes(context->types());
+  return context;
+}
 
+}  // namespace
+
+int checkScenes(const RunOptions& options, const GameSetup& setup, std::ostream& out,
+                std::ostream& err) {
   std::vector<LoadError> errors;
-  context.scenes().buildOrder(errors);
-  auto names = context.scenes().sceneFiles();
-  for (const auto& name : names) {
-    auto found = SceneLoader(context).check(context.scenes().fileOf(name));
+  auto catalog = checkingContext(options, setup, err);
+  catalog->scenes().buildOrder(errors);
+  const auto scenes = catalog->scenes().sceneFiles();
+  for (const auto& name : scenes) {
+    auto context = checkingContext(options, setup, err);
+    auto found = SceneLoader(*context).check(context->scenes().fileOf(name));
     errors.insert(errors.end(), found.begin(), found.end());
-    context.world().unloadScene();
   }
   for (const auto& e : errors)
     err << e.text() << '\n';
-  out << "checked " << names.size() << " scene" << (names.size() == 1 ? "" : "s") << ": "
+  out << "checked " << scenes.size() << " scene" << (scenes.size() == 1 ? "" : "s") << ": "
       << (errors.empty() ? "ok" : std::to_string(errors.size()) + " problem(s)") << '\n';
   return errors.empty() ? 0 : 1;
 }

@@ -1,8 +1,16 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cradle {
+
+namespace {
+std::optional<KeyCode> pointerKey(int button) {
+  if (button < 0 || button > 2) return std::nullopt;
+  return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
+}
+}  // namespace
 
 float Input::axis(std::string_view name) const {
   auto it = axes_.find(name);
@@ -28,13 +36,36 @@ void Input::setKey(std::string_view name, bool down) {
   }
 }
 
+bool Input::pointerButton(int button) const {
+  auto code = pointerKey(button);
+  return code && key(*code);
+}
+
+bool Input::pointerButtonDown(int button) const {
+  auto code = pointerKey(button);
+  return code && keyDown(*code);
+}
+
+bool Input::pointerButtonUp(int button) const {
+  auto code = pointerKey(button);
+  return code && keyUp(*code);
+}
+
+void Input::setPointerButton(int button, bool down) {
+  if (auto code = pointerKey(button)) setKey(*code, down);
+}
+
 void Input::setTouch(const Touch& touch) {
   auto it = std::find_if(touches_.begin(), touches_.end(),
                          [&](const Touch& t) { return t.id == touch.id; });
-  if (it == touches_.end())
+  if (it == touches_.end()) {
     touches_.push_back(touch);
-  else
-    *it = touch;
+    return;
+  }
+  bool keepsBegan = it->phase == TouchPhase::Began &&
+                    (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary);
+  *it = touch;
+  if (keepsBegan) it->phase = TouchPhase::Began;
 }
 
 void Input::endFrame() {

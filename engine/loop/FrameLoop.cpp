@@ -16,8 +16,11 @@ void FrameLoop::runFrame(double realDt) {
   world.runStarts();
   if (input_) input_->poll();
   context_.messages().deliver(world, context_.log());
-  while (clock.takeFixedStep())
+  context_.pictures().deliverCompleted();
+  while (clock.takeFixedStep()) {
     world.runFixedUpdate();
+    context_.physics().step(Clock::kFixedStep);
+  }
   world.runUpdate();
   context_.scheduler().runDue();
   world.runLateUpdate();

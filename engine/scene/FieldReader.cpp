@@ -1,7 +1,9 @@
 #include "engine/scene/FieldReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -26,17 +28,16 @@ std::string readScalar(const json& v, FieldKind kind, const ReferenceResolver& r
                        FieldValue& out) {
   switch (kind) {
     case FieldKind::Int: {
-      if (!v.is_number_integer()) {
-        if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()) {
-          out.v = static_cast<long long>(v.get<double>());
-          return {};
-        }
-        return expected(kind, v);
-      }
-      long long n = v.get<long long>();
+      // Read through double so that 4.0 and 3e2 count as whole numbers and a value too large
+      // for any integer type is still reported as out of range rather than wrapped.
+      if (!v.is_number()) return expected(kind, v);
+      const double n = v.get<double>();
+      if (std::floor(n) != n) return expected(kind, v);
       if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        return "integer " + v.dump() + " is out of range";
-      out.v = n;
+        return "integer " + v.dump() + " is out of range (" +
+               std::to_string(std::numeric_limits<int>::min()) + ".." +
+               std::to_string(std::numeric_limits<int>::max()) + ")";
+      out.v = static_cast<long long>(n);
       return {};
     }
     case FieldKind::Float:
@@ -76,6 +77,18 @@ std::string readScalar(const json& v, FieldKind kind, const ReferenceResolver& r
   return "lists of lists are not supported";
 }
 
+// One level up per "..". Above a root object is the scene, whose children are the roots.
+GameObject* fromAncestor(GameObject& self, std::string_view path) {
+  GameObject* at = &self;
+  while (path == ".." || path.starts_with("../")) {
+    if (!at) return nullptr;  // above the scene
+    at = at->parent();
+    path.remove_prefix(std::min<size_t>(3, path.size()));
+  }
+  if (at) return path.empty() ? at : at->find(path);
+  return path.empty() ? nullptr : self.world().findPath(path);
+}
+
 }  // namespace
 
 std::string readField(const json& value, FieldKind kind, FieldKind element,
@@ -93,21 +106,14 @@ std::string readField(const json& value, FieldKind kind, FieldKind element,
 
 GameObject* resolveReference(GameObject& self, const std::string& path, std::string& error) {
   GameObject* found = nullptr;
-  if (path == ".") {
+  if (path == ".")
     found = &self;
-  } else if (path.starts_with("./")) {
+  else if (path.starts_with("./"))
     found = self.find(path.substr(2));
-  } else if (path.starts_with("../")) {
-    GameObject* at = &self;
-    std::string rest = path;
-    while (rest.starts_with("../") && at) {
-      at = at->parent();
-      rest = rest.substr(3);
-    }
-    found = at ? (rest.empty() ? at : at->find(rest)) : nullptr;
-  } else {
+  else if (path == ".." || path.starts_with("../"))
+    found = fromAncestor(self, path);
+  else
     found = self.world().findPath(path);
-  }
   if (!found) error = "no object at '" + path + "'";
   return found;
 }

@@ -20,7 +20,8 @@ using ReferenceResolver = std::function<GameObject*(const std::string& path, std
 std::string readField(const nlohmann::json& value, FieldKind kind, FieldKind element,
                       const ReferenceResolver& resolve, FieldValue& out);
 
-// Resolves "A/B/C" from a scene root, "./B" from `self` and "../B" from its parent.
+// Resolves "A/B/C" from a scene root, "." to `self`, "./B" below it and "../B" from its
+// parent ("../" once more per level; the level above a root is the scene).
 GameObject* resolveReference(GameObject& self, const std::string& path, std::string& error);
 
 }  // namespace cradle

@@ -64,6 +64,7 @@ bool Build::readVec3(const json& entry, const char* key, const std::string& path
 }
 
 void Build::object(const json& entry, GameObject* parent, const std::string& where) {
+  if (entry.is_discarded()) return;  // its prefab could not be expanded; already reported
   if (!entry.is_object()) {
     error(where, "", "an object entry must be a JSON object");
     return;
@@ -73,15 +74,12 @@ void Build::object(const json& entry, GameObject* parent, const std::string& whe
     error(where, "name", "every object needs a non-empty name");
     return;
   }
-  bool active = true;
-  if (auto a = entry.find("active"); a != entry.end()) {
-    if (a->is_boolean())
-      active = *a;
-    else
-      error(where + "/" + name->get<std::string>(), "active", "expected a boolean");
-  }
-  GameObject* object = context_.world().createObject(*name, parent, active);
+  auto active = entry.find("active");
+  const bool activeValid = active == entry.end() || active->is_boolean();
+  GameObject* object = context_.world().createObject(
+      *name, parent, active == entry.end() || !activeValid || active->get<bool>());
   const std::string path = object->path();
+  if (!activeValid) error(path, "active", "expected a boolean");
 
   for (auto& [key, value] : entry.items())
     if (!kObjectKeys.contains(key)) error(path, key, "unknown key");
@@ -175,15 +173,17 @@ void Build::assignFields() {
 
 }  // namespace
 
-std::vector<LoadError> SceneLoader::load(const std::filesystem::path& file) {
-  return build(file, true);
+std::vector<LoadError> SceneLoader::load(const std::filesystem::path& file,
+                                         const std::function<void()>& beforeBuild) {
+  return build(file, true, beforeBuild);
 }
 
 std::vector<LoadError> SceneLoader::check(const std::filesystem::path& file) {
-  return build(file, false);
+  return build(file, false, {});
 }
 
-std::vector<LoadError> SceneLoader::build(const std::filesystem::path& file, bool activate) {
+std::vector<LoadError> SceneLoader::build(const std::filesystem::path& file, bool activate,
+                                          const std::function<void()>& beforeBuild) {
   std::vector<LoadError> errors;
   const std::string name = file.string();
   std::ifstream in(file);
@@ -210,8 +210,9 @@ std::vector<LoadError> SceneLoader::build(const std::filesystem::path& file, boo
   const json& objects = doc["objects"];
   expanded.reserve(objects.size());
   for (size_t i = 0; i < objects.size(); ++i)
-    expanded.push_back(prefabs.expand(objects[i], "objects[" + std::to_string(i) + "]"));
+    expanded.push_back(prefabs.expand(objects[i], "", "objects[" + std::to_string(i) + "]"));
 
+  if (beforeBuild) beforeBuild();
   World& world = context_.world();
   Build build(context_, name, errors);
   world.beginBuild();

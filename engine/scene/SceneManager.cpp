@@ -39,34 +39,49 @@ std::vector<LoadError> SceneManager::loadNow(const std::string& name) {
     context_.log().error(errors.front().text());
     return errors;  // the current scene stays
   }
-  context_.world().unloadScene();
-  current_ = name;
-  auto errors = SceneLoader(context_).load(fileOf(name));
+  // A file that cannot be parsed as a scene keeps the current scene, like an unknown name.
+  bool replaced = false;
+  auto errors = SceneLoader(context_).load(fileOf(name), [&] {
+    context_.world().unloadScene();
+    current_ = name;
+    replaced = true;
+  });
   for (const auto& e : errors)
     context_.log().error(e.text());
-  if (context_.trace().on()) context_.trace().emit("scene", {{"name", name}});
+  if (replaced && context_.trace().on()) context_.trace().emit("scene", {{"name", name}});
   return errors;
 }
 
 std::vector<std::string> SceneManager::buildOrder(std::vector<LoadError>& errors) const {
   const auto file = context_.assetDir() / "build.json";
-  std::ifstream in(file);
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   std::vector<std::string> names;
-  if (!in || doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") ||
-      !doc["scenes"].is_array()) {
+  std::ifstream in(file);
+  if (!in) {
+    errors.push_back({file.string(), "", "", "cannot read the build file"});
+    return names;
+  }
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    errors.push_back({file.string(), "", "", std::string("malformed JSON: ") + e.what()});
+    return names;
+  }
+  if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
     errors.push_back({file.string(), "", "scenes", "expected {\"scenes\": [names...]}"});
     return names;
   }
+  // Only scenes that can be loaded are listed, so the first name is always one to open.
   for (const auto& n : doc["scenes"]) {
     if (!n.is_string() || !isValidSceneName(n.get<std::string>())) {
       errors.push_back({file.string(), "", "scenes", "not a scene name: " + n.dump()});
-      continue;
-    }
-    if (!std::filesystem::exists(fileOf(n)))
+    } else if (!std::filesystem::exists(fileOf(n))) {
       errors.push_back(
-          {file.string(), "", "scenes", "no scene file for '" + n.get<std::string>() + "'"});
-    names.push_back(n);
+          {file.string(), "", "scenes",
+           "no scene file for '" + n.get<std::string>() + "' (" + fileOf(n).string() + ")"});
+    } else {
+      names.push_back(n);
+    }
   }
   if (names.empty() && errors.empty())
     errors.push_back({file.string(), "", "scenes", "the build lists no scene"});

@@ -22,12 +22,14 @@ class SceneManager {
   void load(std::string name);
   bool hasPending() const { return pending_.has_value(); }
   void applyPending();
-  // Unloads the current scene and loads this one now. Errors are logged and returned.
+  // Unloads the current scene and loads this one now. Errors are logged and returned. A
+  // name without a scene file, or a file that is not a scene, keeps the current scene.
   std::vector<LoadError> loadNow(const std::string& name);
   const std::string& current() const { return current_; }
 
   std::filesystem::path fileOf(const std::string& name) const;
   // The scenes of the build (build.json), the first being the one the game opens with.
+  // Entries that are not a scene name or have no scene file are reported and left out.
   std::vector<std::string> buildOrder(std::vector<LoadError>& errors) const;
   // Every scene file in the scenes folder, by name.
   std::vector<std::string> sceneFiles() const;

@@ -4,6 +4,8 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Operations.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace cradle {
 
@@ -39,9 +41,15 @@ void Button::onCreate() {
 
 bool Button::click() {
   if (!isActiveAndEnabled() || !interactable_) return false;
+  context().ui().setSelected(&object());
+  if (op_.empty()) return true;
   Component* bound = bound_.get();
   if (!bound || !boundOp_) return false;
   return callOperation(*bound, *boundOp_, arg_, "button");
+}
+
+UiRect* Button::rect() const {
+  return object().getComponent<UiRect>();
 }
 
 }  // namespace cradle

@@ -1,0 +1,137 @@
+#pragma once
+// Inside the Bullet back end: the Bullet world and our records of the colliders and bodies
+// in it. Only files in this folder include this.
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/bullet/BulletScene.h"
+
+namespace cradle {
+
+class GameObject;
+
+// Collision filter groups. Static things never pair with each other, so the broad phase
+// does not even report a room's trigger volume against its walls.
+namespace group {
+constexpr int kDynamic = 1 << 0;
+constexpr int kStatic = 1 << 1;
+constexpr int kKinematic = 1 << 2;
+constexpr int kStaticTrigger = 1 << 3;
+constexpr int kMovingTrigger = 1 << 4;
+constexpr int kQuery = 1 << 5;  // casts
+constexpr int kSolids = kDynamic | kStatic | kKinematic;
+constexpr int kTriggers = kStaticTrigger | kMovingTrigger;
+int maskOf(int group);
+}  // namespace group
+
+// What a Bullet collision object's user pointer points at.
+enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+struct BodyRecord;
+
+// Position and rotation of an object in the world, as its transform reports them.
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+  bool operator==(const Pose& o) const {
+    return position == o.position && rotation.w == o.rotation.w && rotation.x == o.rotation.x &&
+           rotation.y == o.rotation.y && rotation.z == o.rotation.z;
+  }
+};
+Pose worldPose(const GameObject& object);
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  BodyRecord* body = nullptr;  // the body it moves with; null when static
+  bool homed = false;          // false: look for its body (again) at the next sync
+  // Its object and ancestors with their local transforms when last synced: unchanged, the
+  // collider needs no work (most of a house never moves).
+  struct Link {
+    const GameObject* object;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  std::vector<Link> chain;
+  bool stale = true;     // pose and shape must be brought up to date whatever the chain says
+  bool trigger = false;  // as built
+  ColliderShape built;   // the scaled geometry `shape` was made from
+  std::unique_ptr<btCollisionShape> shape;
+  // Static solids and every trigger volume have a collision object of their own; the solids
+  // of a body are children of the body's compound shape instead.
+  std::unique_ptr<btCollisionObject> object;
+  btTransform local = btTransform::getIdentity();  // in the body's object frame
+};
+
+struct BodyRecord {
+  RigidBody* component = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderRecord*> members;  // solids and trigger volumes, in collider order
+  bool rebuild = true;                   // shape, mass or flags are out of date
+  bool builtKinematic = false;
+  btVector3 centerOfMass{0, 0, 0};  // in the object's frame
+  Pose written;                     // the object's pose after the simulation last placed it
+  std::optional<Vec3> movePosition;
+  std::optional<Quat> moveRotation;
+  Vec3 angularAcceleration{};  // owed to the next step
+
+  btTransform objectFrame() const {
+    return body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -centerOfMass);
+  }
+};
+
+// The step's narrow phase skips pairs with a trigger volume: they get no contact response,
+// and the exact overlap test after the step is the only one they need. (Not by overriding
+// the dispatcher's needsCollision: some algorithms ask it before making their manifold, and
+// the overlap test needs those.)
+void skipTriggersNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                              const btDispatcherInfo& info);
+
+struct BulletScene::State {
+  explicit State(Log& log);
+  ~State();
+
+  ColliderRecord* find(const Collider& collider) const;
+  BodyRecord* find(const RigidBody& body) const;
+
+  Log& log;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btGhostPairCallback ghostPairs;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  btVector3 gravity{0, -9.81f, 0};
+
+  std::vector<std::unique_ptr<ColliderRecord>> colliders;  // in registration order
+  std::unordered_map<const Collider*, ColliderRecord*> colliderIndex;
+  std::vector<std::unique_ptr<BodyRecord>> bodies;  // in registration order
+  std::unordered_map<const RigidBody*, BodyRecord*> bodyIndex;
+  std::unordered_map<const GameObject*, BodyRecord*> bodyOnObject;
+  bool rehomeAll = false;  // a body arrived: every collider looks for its body again
+};
+
+// Sync stages (BulletSync.cpp), used by the step and by the casts.
+void detach(BulletScene::State& s, ColliderRecord& c);
+void rebuildBody(BulletScene::State& s, BodyRecord& b);
+// Where a body's object is now, read back after the simulation placed it.
+void recordWritten(BodyRecord& b);
+// Trigger volumes moving with the body follow its current pose.
+void placeMovingTriggers(BulletScene::State& s, BodyRecord& b);
+
+// The collider a shape found by a query belongs to; `index` picks a compound's child.
+ColliderRecord* colliderAt(const btCollisionObject* object, int index);
+ColliderRecord* colliderOfShape(const btCollisionShape* shape, int index);
+
+}  // namespace cradle

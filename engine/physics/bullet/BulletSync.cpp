@@ -1,0 +1,350 @@
+// Keeping Bullet in step with the objects: which body each collider moves with, shapes that
+// follow the collider's fields and scale, static colliders and kinematic bodies that follow
+// their objects, and dynamic bodies placed where a script put their object.
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/BulletShapes.h"
+#include "engine/physics/bullet/BulletState.h"
+
+namespace cradle {
+
+namespace {
+
+constexpr float kFriction = 0.6f;
+// A body at rest below these speeds for two seconds falls asleep.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.1f;
+
+bool sameObjects(const ColliderRecord& c, const GameObject& object) {
+  size_t i = 0;
+  for (const GameObject* o = &object; o; o = o->parent(), ++i)
+    if (i >= c.chain.size() || c.chain[i].object != o) return false;
+  return i == c.chain.size();
+}
+
+bool sameTransforms(const ColliderRecord& c) {
+  for (const ColliderRecord::Link& link : c.chain) {
+    const Transform& t = link.object->transform();
+    const Quat r = t.localRotation();
+    if (!(t.localPosition() == link.position) || !(t.localScale() == link.scale) ||
+        r.w != link.rotation.w || r.x != link.rotation.x || r.y != link.rotation.y ||
+        r.z != link.rotation.z)
+      return false;
+  }
+  return true;
+}
+
+void refreshChain(ColliderRecord& c) {
+  c.chain.clear();
+  for (const GameObject* o = &c.collider->object(); o; o = o->parent()) {
+    const Transform& t = o->transform();
+    c.chain.push_back({o, t.localPosition(), t.localRotation(), t.localScale()});
+  }
+}
+
+BodyRecord* ownerOf(BulletScene::State& s, const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (auto it = s.bodyOnObject.find(o); it != s.bodyOnObject.end()) return it->second;
+  return nullptr;
+}
+
+// The collider's pose in the frame of an ancestor (or its own) object, without that
+// object's own position and rotation: exact however the ancestor moves.
+btTransform poseIn(const Collider& collider, const GameObject& ancestor) {
+  Vec3 p = collider.center();
+  Quat r{};
+  const GameObject* o = &collider.object();
+  for (; o && o != &ancestor; o = o->parent()) {
+    const Transform& t = o->transform();
+    p = t.localRotation() * scale(t.localScale(), p) + t.localPosition();
+    r = t.localRotation() * r;
+  }
+  if (o) p = scale(o->transform().localScale(), p);
+  return toBullet(p, r);
+}
+
+btTransform worldPoseOf(const Collider& collider) {
+  const Transform& t = collider.object().transform();
+  return toBullet(t.transformPoint(collider.center()), t.rotation());
+}
+
+void place(btCollisionObject& object, const btTransform& pose) {
+  object.setWorldTransform(pose);
+  object.setInterpolationWorldTransform(pose);
+}
+
+std::unique_ptr<btCollisionObject> makeObject(BulletScene::State& s, ColliderRecord& c, int g) {
+  std::unique_ptr<btCollisionObject> object;
+  if (c.trigger) {
+    object = std::make_unique<btGhostObject>();
+    object->setCollisionFlags(object->getCollisionFlags() |
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  } else {
+    object = std::make_unique<btCollisionObject>();
+    object->setFriction(kFriction);
+  }
+  object->setCollisionShape(c.shape.get());
+  // Never simulated, so the broad phase skips it until we move it ourselves (a static box
+  // updated every step would be re-sorted against the whole house every step).
+  object->setActivationState(ISLAND_SLEEPING);
+  object->setUserPointer(&c);
+  object->setUserIndex(kColliderObject);
+  if (!c.body) place(*object, worldPoseOf(*c.collider));
+  s.world.addCollisionObject(object.get(), g, group::maskOf(g));
+  return object;
+}
+
+void buildShape(ColliderRecord& c, const ColliderShape& geometry) {
+  c.built = geometry;
+  c.shape = makeShape(geometry);
+  c.shape->setUserPointer(&c);
+}
+
+ColliderShape geometryOf(const Collider& collider) {
+  return scaledShape(collider.shape(), collider.object().transform().lossyScale());
+}
+
+void attach(BulletScene::State& s, ColliderRecord& c, BodyRecord* owner) {
+  c.trigger = c.collider->isTrigger();
+  c.stale = true;
+  if (!c.shape) buildShape(c, geometryOf(*c.collider));
+  c.body = owner;
+  if (owner) {
+    auto& m = owner->members;
+    m.insert(std::upper_bound(m.begin(), m.end(), &c,
+                              [](const ColliderRecord* a, const ColliderRecord* b) {
+                                return a->collider->order() < b->collider->order();
+                              }),
+             &c);
+    owner->rebuild = true;
+    c.local = poseIn(*c.collider, owner->component->object());
+    if (c.trigger) c.object = makeObject(s, c, group::kMovingTrigger);
+  } else {
+    c.object = makeObject(s, c, c.trigger ? group::kStaticTrigger : group::kStatic);
+  }
+}
+
+// Settles which body each collider moves with.
+void home(BulletScene::State& s) {
+  for (auto& record : s.colliders) {
+    ColliderRecord& c = *record;
+    const GameObject& object = c.collider->object();
+    const bool moved = !sameObjects(c, object);
+    if (c.homed && !moved && !s.rehomeAll) continue;
+    if (moved) {
+      refreshChain(c);
+      c.stale = true;
+    }
+    BodyRecord* owner = ownerOf(s, object);
+    const bool rebuilt = !c.homed || owner != c.body || c.trigger != c.collider->isTrigger();
+    c.homed = true;
+    if (!rebuilt) continue;
+    detach(s, c);
+    c.shape.reset();  // fields may have changed too
+    attach(s, c, owner);
+  }
+  s.rehomeAll = false;
+}
+
+// A solid moved within its body (an animated hand): the compound follows, the centre of
+// mass stays until the body is next rebuilt.
+void moveChild(BodyRecord& b, const ColliderRecord& c) {
+  btCompoundShape& compound = *b.compound;
+  for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    if (compound.getChildShape(i) == c.shape.get())
+      compound.updateChildTransform(i, translation(-b.centerOfMass) * c.local);
+}
+
+// Shapes that follow the fields and scale; static colliders that follow their objects.
+// Returns whether a static collider moved.
+bool syncColliders(BulletScene::State& s) {
+  bool staticMoved = false;
+  for (auto& record : s.colliders) {
+    ColliderRecord& c = *record;
+    if (!c.stale && sameTransforms(c)) continue;
+    refreshChain(c);
+    c.stale = false;
+    if (ColliderShape geometry = geometryOf(*c.collider); !(geometry == c.built)) {
+      if (c.body && !c.trigger) {
+        c.body->compound->removeChildShape(c.shape.get());
+        c.body->rebuild = true;
+      }
+      if (c.object) s.world.removeCollisionObject(c.object.get());
+      buildShape(c, geometry);
+      if (c.object) {
+        c.object->setCollisionShape(c.shape.get());
+        const int g = c.body      ? group::kMovingTrigger
+                      : c.trigger ? group::kStaticTrigger
+                                  : group::kStatic;
+        s.world.addCollisionObject(c.object.get(), g, group::maskOf(g));
+      }
+    }
+    if (c.body) {
+      btTransform local = poseIn(*c.collider, c.body->component->object());
+      if (local == c.local) continue;
+      c.local = local;
+      if (!c.trigger && !c.body->rebuild) moveChild(*c.body, c);
+      continue;
+    }
+    const btTransform pose = worldPoseOf(*c.collider);
+    if (pose == c.object->getWorldTransform()) continue;
+    place(*c.object, pose);
+    s.world.updateSingleAabb(c.object.get());
+    staticMoved = true;
+  }
+  return staticMoved;
+}
+
+void placeBody(BulletScene::State& s, BodyRecord& b, const btTransform& objectFrame) {
+  place(*b.body, objectFrame * translation(b.centerOfMass));
+  s.world.updateSingleAabb(b.body.get());
+}
+
+// Kinematic bodies go where their object (or a move) says; a dynamic body whose object a
+// script moved is placed there, keeping its velocity.
+void syncBody(BulletScene::State& s, BodyRecord& b) {
+  const Pose pose = worldPose(b.component->object());
+  btTransform frame = toBullet(pose.position, pose.rotation);
+  if (b.component->isKinematic()) {
+    if (b.movePosition) frame.setOrigin(toBullet(*b.movePosition));
+    if (b.moveRotation) frame.setRotation(toBullet(*b.moveRotation));
+    // Only the world transform: Bullet derives the sweep's velocity from the last one.
+    b.body->setWorldTransform(frame * translation(b.centerOfMass));
+    s.world.updateSingleAabb(b.body.get());
+  } else if (!(pose == b.written) || b.movePosition || b.moveRotation) {
+    if (b.movePosition) frame.setOrigin(toBullet(*b.movePosition));
+    if (b.moveRotation) frame.setRotation(toBullet(*b.moveRotation));
+    b.movePosition.reset();
+    b.moveRotation.reset();
+    placeBody(s, b, frame);
+    b.body->activate(true);
+    b.written = pose;
+  }
+  placeMovingTriggers(s, b);
+}
+
+}  // namespace
+
+void detach(BulletScene::State& s, ColliderRecord& c) {
+  if (c.object) {
+    s.world.removeCollisionObject(c.object.get());
+    c.object.reset();
+  }
+  if (c.body) {
+    if (!c.trigger && c.shape) c.body->compound->removeChildShape(c.shape.get());
+    std::erase(c.body->members, &c);
+    c.body->rebuild = true;
+    c.body = nullptr;
+  }
+}
+
+void rebuildBody(BulletScene::State& s, BodyRecord& b) {
+  RigidBody& component = *b.component;
+  btRigidBody& body = *b.body;
+  if (body.isInWorld()) s.world.removeRigidBody(&body);
+
+  btCompoundShape& compound = *b.compound;
+  while (compound.getNumChildShapes() > 0)
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  btVector3 weighted(0, 0, 0);
+  float volume = 0;
+  float thinnest = 0;
+  for (const ColliderRecord* c : b.members) {
+    if (c->trigger) continue;
+    const float v = volumeOf(c->built);
+    weighted += c->local.getOrigin() * v;
+    volume += v;
+    const float half = halfThickness(c->built);
+    thinnest = thinnest == 0 ? half : std::min(thinnest, half);
+  }
+  b.centerOfMass = volume > 0 ? weighted / volume : btVector3(0, 0, 0);
+  for (ColliderRecord* c : b.members)
+    if (!c->trigger)
+      compound.addChildShape(translation(-b.centerOfMass) * c->local, c->shape.get());
+
+  const bool kinematic = component.isKinematic();
+  if (kinematic != b.builtKinematic) {
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    b.builtKinematic = kinematic;
+  }
+  const float mass = component.mass() > 0 ? component.mass() : 1;
+  btVector3 inertia(0, 0, 0);
+  if (compound.getNumChildShapes() > 0) compound.calculateLocalInertia(mass, inertia);
+  for (int i = 0; i < 3; ++i)
+    if (!(inertia[i] > 0)) inertia[i] = 0.1f * mass;  // a 0.5-unit sphere's
+  body.setMassProps(kinematic ? 0 : mass, kinematic ? btVector3(0, 0, 0) : inertia);
+  int flags = body.getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  body.setCollisionFlags(flags);
+
+  const AxisFlags p = component.frozenPosition(), r = component.frozenRotation();
+  body.setLinearFactor(btVector3(p.x ? 0 : 1, p.y ? 0 : 1, p.z ? 0 : 1));
+  body.setAngularFactor(btVector3(r.x ? 0 : 1, r.y ? 0 : 1, r.z ? 0 : 1));
+  body.setFriction(kFriction);
+  body.setDamping(0, 0);  // drag is ours (see RigidBody.h)
+  body.setSleepingThresholds(kSleepLinear, kSleepAngular);
+  body.setCcdMotionThreshold(thinnest);
+  body.setCcdSweptSphereRadius(0.8f * thinnest);
+
+  const Pose pose = worldPose(component.object());
+  place(body, toBullet(pose.position, pose.rotation) * translation(b.centerOfMass));
+  body.updateInertiaTensor();
+  b.written = pose;
+  const int g = kinematic ? group::kKinematic : group::kDynamic;
+  s.world.addRigidBody(&body, g, group::maskOf(g));
+  if (component.useGravity()) {
+    body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(s.gravity);
+  } else {
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(btVector3(0, 0, 0));
+  }
+  body.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  body.activate(true);
+  b.rebuild = false;
+}
+
+void recordWritten(BodyRecord& b) {
+  b.written = worldPose(b.component->object());
+}
+
+void placeMovingTriggers(BulletScene::State& s, BodyRecord& b) {
+  const btTransform frame = b.objectFrame();
+  for (ColliderRecord* c : b.members) {
+    if (!c->trigger) continue;
+    place(*c->object, frame * c->local);
+    s.world.updateSingleAabb(c->object.get());
+  }
+}
+
+ColliderRecord* colliderOfShape(const btCollisionShape* shape, int index) {
+  if (shape && shape->isCompound()) {
+    auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (index < 0 || index >= compound->getNumChildShapes()) return nullptr;
+    shape = compound->getChildShape(index);
+  }
+  return shape ? static_cast<ColliderRecord*>(shape->getUserPointer()) : nullptr;
+}
+
+ColliderRecord* colliderAt(const btCollisionObject* object, int index) {
+  return colliderOfShape(object->getCollisionShape(), index);
+}
+
+void BulletScene::sync() {
+  State& s = *state_;
+  home(s);
+  const bool staticMoved = syncColliders(s);
+  for (auto& b : s.bodies) {
+    if (b->rebuild) rebuildBody(s, *b);
+    syncBody(s, *b);
+    if (staticMoved && !b->component->isKinematic()) b->body->activate(true);
+  }
+}
+
+}  // namespace cradle

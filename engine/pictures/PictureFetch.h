@@ -1,0 +1,27 @@
+#pragma once
+// Getting the encoded bytes of a picture from a file or over http(s). Internal to the
+// picture service; downloads run on its worker thread.
+
+#include <filesystem>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "engine/pictures/PictureResult.h"
+
+namespace cradle {
+
+struct FetchedBytes {
+  std::vector<unsigned char> bytes;
+  PictureFailure failure = PictureFailure::None;
+  int httpStatus = 0;
+  std::string reason;
+};
+
+FetchedBytes readPictureFile(const std::filesystem::path& path, const PictureLimits& limits);
+
+// Blocks until the transfer ends, fails, times out or `stop` is requested.
+FetchedBytes downloadPicture(const std::string& url, const PictureLimits& limits,
+                             std::stop_token stop);
+
+}  // namespace cradle

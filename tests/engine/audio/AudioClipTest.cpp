@@ -1,0 +1,117 @@
+// Clips: conversion to the mixer's format, loading from files, the cache by name, and the
+// clips the game ships.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFile.h"
+#include "tests/engine/audio/AudioTestFiles.h"
+#include "tests/support/TestContext.h"
+
+namespace cradle::test {
+namespace {
+
+std::vector<float> left(const std::vector<float>& stereo) {
+  std::vector<float> out;
+  for (size_t i = 0; i < stereo.size(); i += 2)
+    out.push_back(stereo[i]);
+  return out;
+}
+
+TEST(ClipConversion, UpsamplesMonoToBothChannelsByInterpolating) {
+  const std::vector<float> out = toMixFormat({kMixRate / 2, 1, {0, 1, 0, -1}});
+  EXPECT_EQ(left(out), (std::vector<float>{0, 0.5f, 1, 0.5f, 0, -0.5f, -1, -1}));
+  for (size_t i = 0; i < out.size(); i += 2)
+    EXPECT_EQ(out[i], out[i + 1]) << "frame " << i / 2;
+}
+
+TEST(ClipConversion, KeepsStereoAtTheMixRateAsItIs) {
+  const std::vector<float> in{0.1f, -0.1f, 0.2f, -0.2f, 0.3f, -0.3f};
+  EXPECT_EQ(toMixFormat({kMixRate, 2, in}), in);
+}
+
+TEST(ClipConversion, DownsamplesKeepingTheDuration) {
+  const std::vector<float> out = toMixFormat({kMixRate * 2, 2, {1, 2, 3, 4, 5, 6, 7, 8}});
+  EXPECT_EQ(out, (std::vector<float>{1, 2, 5, 6}));
+}
+
+class ClipFiles : public ::testing::Test {
+ protected:
+  TempAssets assets;
+};
+
+TEST_F(ClipFiles, LoadsAFileIntoTheMixFormat) {
+  const auto file = assets.writeSound("beep", constantWav(2205, 16384));
+  ClipResult result = loadAudioClip(file, "beep");
+  ASSERT_TRUE(result.clip) << result.error;
+  EXPECT_EQ(result.clip->name(), "beep");
+  EXPECT_EQ(result.clip->frameCount(), 4410u);
+  EXPECT_DOUBLE_EQ(result.clip->duration(), 0.1);
+  EXPECT_FLOAT_EQ(result.clip->samples()[1], 0.5f);
+}
+
+TEST_F(ClipFiles, ErrorsNameTheFileAndTheCause) {
+  const auto garbage = assets.write("sounds/noise.wav", "not audio");
+  ClipResult bad = loadAudioClip(garbage, "noise");
+  EXPECT_FALSE(bad.clip);
+  EXPECT_EQ(bad.error, garbage.string() + ": not a WAVE file (no RIFF/WAVE header)");
+
+  const auto absent = assets.dir / "sounds" / "absent.wav";
+  ClipResult missing = loadAudioClip(absent, "absent");
+  EXPECT_FALSE(missing.clip);
+  EXPECT_EQ(missing.error, absent.string() + ": cannot open the file");
+}
+
+TEST_F(ClipFiles, CacheLoadsEachClipOnceByName) {
+  assets.writeSound("beep", constantWav(100));
+  TestContext ctx(assets.dir);
+  const AudioClip* first = ctx->audio().clip("beep");
+  ASSERT_NE(first, nullptr);
+  std::filesystem::remove(assets.dir / "sounds" / "beep.wav");
+  EXPECT_EQ(ctx->audio().clip("beep"), first);
+  EXPECT_TRUE(ctx.errors.empty());
+}
+
+TEST_F(ClipFiles, ClipThatCannotLoadIsReportedOnce) {
+  assets.write("sounds/broken.wav", "RIFF");
+  TestContext ctx(assets.dir);
+  for (const char* name : {"missing", "broken", "missing", "broken"})
+    EXPECT_EQ(ctx->audio().clip(name), nullptr) << name;
+  ASSERT_EQ(ctx.errors.size(), 2u);
+  EXPECT_NE(ctx.errors[0].find("'missing'"), std::string::npos) << ctx.errors[0];
+  EXPECT_NE(ctx.errors[0].find("sounds/missing.wav: cannot open"), std::string::npos);
+  EXPECT_NE(ctx.errors[1].find("sounds/broken.wav: not a WAVE file"), std::string::npos)
+      << ctx.errors[1];
+}
+
+TEST_F(ClipFiles, NamesThatLeaveTheSoundsFolderAreRefused) {
+  assets.writeSound("beep", constantWav(100));
+  TestContext ctx(assets.dir / "scenes");  // "../../sounds/beep" exists from here
+  for (const char* name : {"", "../../sounds/beep", "/tmp/beep", "./beep"}) {
+    ctx.errors.clear();
+    EXPECT_EQ(ctx->audio().clip(name), nullptr) << name;
+    ASSERT_EQ(ctx.errors.size(), 1u) << name;
+    EXPECT_NE(ctx.errors[0].find("bad clip name"), std::string::npos) << ctx.errors[0];
+  }
+}
+
+class ShippedClip : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedClip, LoadsAndIsShort) {
+  TestContext ctx(CRADLE_ASSET_DIR);
+  const AudioClip* clip = ctx->audio().clip(GetParam());
+  ASSERT_NE(clip, nullptr) << (ctx.errors.empty() ? "" : ctx.errors[0]);
+  EXPECT_GT(clip->duration(), 0.01);
+  EXPECT_LE(clip->duration(), 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ShippedClip,
+                         ::testing::Values("pick", "step", "cry", "success", "fail", "click",
+                                           "splash", "music"));
+
+}  // namespace
+}  // namespace cradle::test
