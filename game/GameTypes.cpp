@@ -1,11 +1,36 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/character/RigidbodyFirstPersonController.h"
+#include "game/props/Dispanser.h"
+#include "game/props/FoodAction.h"
+#include "game/props/MilkDispanser.h"
+#include "game/props/WaterTap.h"
+#include "game/props/coffee.h"
+#include "game/runtime/FailedPanelGrades.h"
+#include "game/runtime/FinishPointScript.h"
+#include "game/runtime/GameManager.h"
+#include "game/runtime/GradePoints.h"
+#include "game/runtime/SurvivalModeManagerScrit.h"
+#include "game/runtime/UIManage.h"
 
 namespace cradle {
 
 void registerGameTypes(TypeRegistry& registry) {
-  (void)registry;
+  registry.add(RigidbodyFirstPersonController::staticType());
+
+  registry.add(Dispanser::staticType());
+  registry.add(FoodAction::staticType());
+  registry.add(MilkDispanser::staticType());
+  registry.add(WaterTap::staticType());
+  registry.add(coffee::staticType());
+
+  registry.add(FailedPanelGrades::staticType());
+  registry.add(FinishPointScript::staticType());
+  registry.add(GameManager::staticType());
+  registry.add(GradePoints::staticType());
+  registry.add(SurvivalModeManagerScrit::staticType());
+  registry.add(UIManage::staticType());
 }
 
 }  // namespace cradle

@@ -7,6 +7,7 @@
 #include "engine/headless/RunOptions.h"
 #include "engine/headless/SceneCheck.h"
 #include "game/GameTypes.h"
+#include "game/ads/DesktopHost.h"
 
 int main(int argc, char** argv) {
   using namespace cradle;
@@ -20,7 +21,11 @@ int main(int argc, char** argv) {
     std::cout << usageText();
     return 0;
   }
-  GameSetup setup{registerGameTypes, CRADLE_ASSET_DIR};
+  GameSetup setup{registerGameTypes, CRADLE_ASSET_DIR,
+                  [](Context& context, const RunOptions& run) {
+                    return prepareDesktopHost(context, run.hostSettings);
+                  },
+                  advanceDesktopHost};
   if (options.mode == RunMode::CheckScenes)
     return checkScenes(options, setup, std::cout, std::cerr);
   if (!options.headless)
