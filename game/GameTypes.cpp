@@ -1,7 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/ads/ADManager.h"
+#include "game/ads/IronSource.h"
+#include "game/ads/ZentrixAdsManager.h"
+#include "game/autopilot/Waypoint.h"
 #include "game/character/RigidbodyFirstPersonController.h"
+#include "game/props/BabyAnimationController.h"
 #include "game/props/Dispanser.h"
 #include "game/props/FoodAction.h"
 #include "game/props/MilkDispanser.h"
@@ -13,12 +18,22 @@
 #include "game/runtime/GradePoints.h"
 #include "game/runtime/SurvivalModeManagerScrit.h"
 #include "game/runtime/UIManage.h"
+#include "game/tasks/PickPointScript.h"
+#include "game/tasks/PlayerController.h"
 
 namespace cradle {
 
 void registerGameTypes(TypeRegistry& registry) {
+  registry.add(ADGGType::staticType());
+  registry.add(ADManager::staticType());
+  registry.add(IronSourceEvents::staticType());
+  registry.add(ZentrixAdsManager::staticType());
+
+  registry.add(Waypoint::staticType());
+
   registry.add(RigidbodyFirstPersonController::staticType());
 
+  registry.add(BabyAnimationController::staticType());
   registry.add(Dispanser::staticType());
   registry.add(FoodAction::staticType());
   registry.add(MilkDispanser::staticType());
@@ -31,6 +46,9 @@ void registerGameTypes(TypeRegistry& registry) {
   registry.add(GradePoints::staticType());
   registry.add(SurvivalModeManagerScrit::staticType());
   registry.add(UIManage::staticType());
+
+  registry.add(PickPointScript::staticType());
+  registry.add(PlayerController::staticType());
 }
 
 }  // namespace cradle

@@ -53,14 +53,7 @@ void World::endBuild() {
     o->activeInHierarchy_ = o->activeSelf_ && parentActive && !o->destroyed_;
     if (o->activeInHierarchy_) fresh.push_back(o);
   }
-  for (GameObject* o : fresh)
-    if (o->activeInHierarchy_) create(*o);
-  for (GameObject* o : fresh)
-    if (o->activeInHierarchy_) {
-      const size_t count = o->components_.size();
-      for (size_t i = 0; i < count; ++i)
-        enableIfReady(*o->components_[i]);
-    }
+  bringToLife(fresh);
 }
 
 void World::abandonBuild() {
@@ -133,14 +126,20 @@ void World::activateTree(GameObject& root) {
       self(self, *c);
   };
   collect(collect, root);
+  bringToLife(fresh);
+}
+
+// All creation calls, then all enable calls, in the given order; a call may deactivate a
+// later object, which then waits for its next activation.
+void World::bringToLife(const std::vector<GameObject*>& fresh) {
   for (GameObject* o : fresh)
     if (o->activeInHierarchy_) create(*o);
-  for (GameObject* o : fresh)
-    if (o->activeInHierarchy_) {
-      const size_t count = o->components_.size();
-      for (size_t i = 0; i < count; ++i)
-        enableIfReady(*o->components_[i]);
-    }
+  for (GameObject* o : fresh) {
+    if (!o->activeInHierarchy_) continue;
+    const size_t count = o->components_.size();
+    for (size_t i = 0; i < count; ++i)
+      enableIfReady(*o->components_[i]);
+  }
 }
 
 void World::deactivateTree(GameObject& root) {

@@ -110,6 +110,7 @@ class World {
   void onEnabledChanged(Component& component);
   void activateTree(GameObject& root);
   void deactivateTree(GameObject& root);
+  void bringToLife(const std::vector<GameObject*>& fresh);
   void create(GameObject& object);
   void ensureCreated(Component& c);
   void enableIfReady(Component& c);

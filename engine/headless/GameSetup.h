@@ -2,17 +2,25 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "engine/headless/RunOptions.h"
 
 namespace cradle {
 
+class Context;
 class TypeRegistry;
 
-// What an executable brings to the engine: its script types and its asset folder.
+// What an executable brings to the engine: its script types, its asset folder and hooks
+// for process-wide services of its own (the host of the ad layer).
 struct GameSetup {
   std::function<void(TypeRegistry&)> registerTypes;
   std::filesystem::path assetDir;
+  // After the context is made, before the first scene loads; a non-empty result is an
+  // error line that ends the run.
+  std::function<std::string(Context&, const RunOptions&)> prepare;
+  // Between two frames.
+  std::function<void(Context&)> afterFrame;
 };
 
 // The asset folder a run uses: --assets when given, else the executable's own.

@@ -70,6 +70,13 @@ int runHeadless(const RunOptions& options, const GameSetup& setup) {
   for (const auto& d : script.diagnostics)
     context.log().error(options.inputPath + ":" + std::to_string(d.line) + ": " + d.message);
   applyPrefs(options, context.prefs());
+  if (setup.prepare) {
+    std::string error = setup.prepare(context, options);
+    if (!error.empty()) {
+      std::cerr << "cradle: " << error << '\n';
+      return 2;
+    }
+  }
 
   std::string scene = options.scene;
   if (scene.empty()) {
@@ -93,6 +100,7 @@ int runHeadless(const RunOptions& options, const GameSetup& setup) {
   while (!reason) {
     const auto before = WallClock::now();
     loop.runFrame(options.dt);
+    if (setup.afterFrame) setup.afterFrame(context);
     stats.addFrame(std::chrono::duration<double>(WallClock::now() - before).count());
     reason = endReason(options, context, ++frames);
   }

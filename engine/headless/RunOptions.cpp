@@ -70,6 +70,14 @@ constexpr std::array kOptions = {
                 o.prefs.push_back(std::move(pref));
                 return true;
               }},
+    OptionRow{"--host", "KEY=VALUE", "KEY=VALUE", "a setting of the game's host (repeatable)",
+              [](RunOptions& o, std::string_view v) {
+                auto eq = v.find('=');
+                if (eq == std::string_view::npos || eq == 0) return false;
+                o.hostSettings.emplace_back(std::string(v.substr(0, eq)),
+                                            std::string(v.substr(eq + 1)));
+                return true;
+              }},
     OptionRow{"--input", "FILE", "a file name", "scripted input (JSON Lines)",
               [](RunOptions& o, std::string_view v) {
                 o.inputPath = v;

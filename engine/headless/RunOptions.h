@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct RunOptions {
   std::string dataDir;   // empty: the user's data folder
   std::string assetDir;  // empty: the game's own assets
   std::vector<PrefAssignment> prefs;
+  // --host KEY=VALUE, in order; the engine carries them to the game's host unread.
+  std::vector<std::pair<std::string, std::string>> hostSettings;
   std::string inputPath;  // empty: no scripted input
   std::string tracePath;  // empty: no trace; "-": standard output
   // At most one is set; with neither, the run lasts until the game quits.

@@ -1,0 +1,27 @@
+#include "game/ads/Host.h"
+
+#include "engine/core/Context.h"
+
+namespace cradle {
+
+namespace {
+struct HostSlot {
+  std::shared_ptr<Host> host;
+};
+}  // namespace
+
+Host* hostOf(Context& context) {
+  return context.global<HostSlot>().host.get();
+}
+
+void installHost(Context& context, std::shared_ptr<Host> host) {
+  context.global<HostSlot>().host = std::move(host);
+}
+
+Host& requireHost(Context& context) {
+  Host* host = hostOf(context);
+  if (!host) throw HostError("no host");
+  return *host;
+}
+
+}  // namespace cradle

@@ -1,0 +1,64 @@
+#include "game/tasks/TaskAction.h"
+
+#include <array>
+
+#include "game/core/ItemSlots.h"
+
+namespace cradle {
+
+std::string_view cueName(Cue cue) {
+  static constexpr std::array<std::string_view, 13> kNames = {"babycry",
+                                                              "cloudPanel",
+                                                              "feedercloud",
+                                                              "diapercloud",
+                                                              "pacifiercloud",
+                                                              "purpleDuckToy",
+                                                              "YellowDuckToycloud",
+                                                              "yellowBallCloud",
+                                                              "purpleBallCloud",
+                                                              "elephantcloud",
+                                                              "couchCloud",
+                                                              "vacuumCloud",
+                                                              "swing"};
+  return kNames[static_cast<size_t>(cue)];
+}
+
+std::string_view babyStateName(BabyState state) {
+  return state == BabyState::kExcited ? "Excited" : "Sitting Clap";
+}
+
+Step operator+(Step a, const Step& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+namespace task {
+
+Step take(int slot) {
+  return {pickUpGesture(), showSlot(slot), hidePlaced(), hidePoint(), sound()};
+}
+Step put(int slot) {
+  return {hideSlot(slot), showPlaced(), hidePoint(), sound()};
+}
+Step throwAway() {
+  return {throwGesture(), showPlaced(), hidePoint(), sound()};
+}
+Step powder() {
+  return {powderGesture(), hidePoint(), sound()};
+}
+Step pass() {
+  return {hidePoint()};
+}
+Step passWithSound() {
+  return {hidePoint(), sound()};
+}
+
+std::vector<Step> diaperRoutine(const Step& end) {
+  return {take(slot::kUsedDiaper),      throwAway(),
+          take(slot::kPowder),          powder(),
+          put(slot::kPowder),           take(slot::kCleanDiaper),
+          put(slot::kCleanDiaper) + end};
+}
+
+}  // namespace task
+}  // namespace cradle

@@ -1,0 +1,214 @@
+// The task scripts of levels 0 to 9, one table per level.
+
+#include "game/core/ItemSlots.h"
+#include "game/tasks/TaskTable.h"
+
+namespace cradle {
+
+namespace {
+
+using namespace task;
+using enum Held;
+
+constexpr int kEmptyFeeder = slot::kEmptyFeeder;
+constexpr int kReadyFeeder = slot::kReadyFeeder;
+constexpr int kDirtyPacifier = slot::kDirtyPacifier;
+constexpr int kCleanPacifier = slot::kCleanPacifier;
+
+const TaskAction kExcited = baby(BabyState::kExcited);
+const TaskAction kSittingClap = baby(BabyState::kSittingClap);
+
+TaskScript level0() {
+  return {
+      0,
+      {
+          row(0, kSame,
+              {pickUpGesture(), showSlot(kEmptyFeeder), hidePlaced(), hidePoint(), soundClip()}),
+          row(1, kSkipped, {freeMotherRotation(), hidePoint()}),
+          row(2, kSkipped, passWithSound()),
+          row(3, kSame,
+              Step{hide(Cue::kBabyCry)} + put(kReadyFeeder) +
+                  Step{kSittingClap, laugh(), points(), hide(Cue::kCloudPanel)}),
+      }};
+}
+
+TaskScript level1() {
+  const Step arm{armFinish()};
+  return {1,
+          {
+              chain(0, kSame,
+                    {take(slot::kUsedDiaper) + arm, throwAway() + arm, take(slot::kPowder) + arm,
+                     powder() + arm, put(slot::kPowder) + arm, take(slot::kCleanDiaper) + arm,
+                     put(slot::kCleanDiaper) +
+                         Step{kExcited, points(), hide(Cue::kCloudPanel), armFinish()}}),
+              from(7, kSame, arm),
+          }};
+}
+
+TaskScript level2() {
+  return {2,
+          {
+              row(0, kNotHidden, take(kDirtyPacifier)),
+              row(1, kSkipped, pass()),
+              row(2, kNotHidden,
+                  Step{laugh()} + put(kCleanPacifier) +
+                      Step{kExcited, points(), hide(Cue::kCloudPanel)}),
+          }};
+}
+
+TaskScript level3() {
+  return {
+      3,
+      {
+          row(0, kSame, {pickUpGesture(), showSlot(kDirtyPacifier), hidePlaced(), sound()}),
+          row(1, kSkipped, pass()),
+          row(2, kNotHidden,
+              Step{laugh()} + put(kCleanPacifier) +
+                  Step{hide(Cue::kPacifierCloud), show(Cue::kFeederCloud), points(), kExcited}),
+          row(3, kNotHidden, take(kEmptyFeeder)),
+          row(4, kSkipped, pass()),
+          row(5, kNotHidden, passWithSound()),
+          row(6, kNotHidden,
+              Step{laugh()} + put(kReadyFeeder) +
+                  Step{hide(PacifierLook::kClean), show(PacifierLook::kDirty),
+                       hide(Cue::kFeederCloud), show(Cue::kPacifierCloud), kSittingClap, points()}),
+          row(7, kNotHidden, take(kDirtyPacifier)),
+          row(8, kSkipped, pass()),
+          row(9, kNotHidden,
+              Step{laugh()} + put(kCleanPacifier) +
+                  Step{hide(PacifierLook::kClean), hide(Cue::kPacifierCloud),
+                       show(Cue::kDiaperCloud), points(), kExcited}),
+          chain(10, kNotHidden, diaperRoutine({kExcited, points(), hide(Cue::kCloudPanel)})),
+      }};
+}
+
+TaskScript level4() {
+  return {4,
+          {
+              row(0, kSame, {pickUpGesture(), hidePlaced(), showSlot(slot::kThrowableDiaper)}),
+          }};
+}
+
+TaskScript level5() {
+  return {5,
+          {
+              chain(0, kNotHidden,
+                    diaperRoutine(
+                        {kExcited, hide(Cue::kDiaperCloud), show(Cue::kPacifierCloud), points()})),
+              row(7, kNotHidden, take(kDirtyPacifier)),
+              row(8, kSkipped, pass()),
+              row(9, kNotHidden,
+                  Step{laugh()} + put(kCleanPacifier) +
+                      Step{hide(Cue::kPacifierCloud), show(Cue::kFeederCloud), points(), kExcited}),
+              row(10, kNotHidden,
+                  {pickUpGesture(), showSlot(kEmptyFeeder), hideSlot(kDirtyPacifier), hidePlaced(),
+                   hidePoint(), sound()}),
+              row(11, kSkipped, pass()),
+              row(12, kNotHidden, passWithSound()),
+              row(13, kNotHidden,
+                  Step{laugh()} + put(kReadyFeeder) +
+                      Step{points(), kSittingClap, hide(Cue::kCloudPanel)}),
+          }};
+}
+
+TaskScript level6() {
+  return {6,
+          {
+              row(0, kNotHidden, take(kDirtyPacifier)),
+              row(1, kSkipped, pass()),
+              row(2, kNotHidden,
+                  Step{laugh()} + put(kCleanPacifier) +
+                      Step{hide(Cue::kPacifierCloud), show(Cue::kDiaperCloud), points(), kExcited}),
+              chain(3, kNotHidden,
+                    diaperRoutine(
+                        {kExcited, hide(Cue::kDiaperCloud), show(Cue::kPacifierCloud), points()})),
+              row(10, kNotHidden, take(kDirtyPacifier)),
+              row(11, kSkipped, pass()),
+              row(12, kNotHidden,
+                  Step{laugh()} + put(kCleanPacifier) +
+                      Step{hide(Cue::kPacifierCloud), show(Cue::kFeederCloud), points(), kExcited}),
+              row(13, kNotHidden, take(kEmptyFeeder)),
+              row(14, kSkipped, pass()),
+              row(15, kNotHidden, passWithSound()),
+              row(16, kSame,
+                  Step{laugh()} + put(kReadyFeeder) +
+                      Step{points(), kSittingClap, hide(Cue::kCloudPanel)}),
+          }};
+}
+
+TaskScript level7() {
+  return {7,
+          {
+              row(0, kNotHidden, take(slot::kPurpleDuckToy)),
+              row(1, kNotHidden,
+                  put(slot::kPurpleDuckToy) + Step{kExcited, hide(Cue::kPurpleDuckToy),
+                                                   show(Cue::kYellowDuckToyCloud), points()}),
+              row(2, kNotHidden, take(slot::kYellowDuckToy)),
+              row(3, kNotHidden,
+                  put(slot::kYellowDuckToy) + Step{kExcited, hide(Cue::kYellowDuckToyCloud),
+                                                   show(Cue::kFeederCloud), points()}),
+              row(4, kNotHidden, take(kEmptyFeeder)),
+              row(5, kSkipped, pass()),
+              row(6, kNotHidden, passWithSound()),
+              row(7, kNotHidden,
+                  put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
+                                           show(Cue::kYellowBallCloud), points(), kSittingClap}),
+              row(8, kNotHidden, take(slot::kYellowBall)),
+              row(9, kNotHidden,
+                  put(slot::kYellowBall) + Step{kExcited, hide(Cue::kYellowBallCloud),
+                                                show(Cue::kDiaperCloud), points()}),
+              chain(10, kNotHidden, diaperRoutine({kExcited, points(), hide(Cue::kCloudPanel)})),
+          }};
+}
+
+TaskScript level8() {
+  return {8,
+          {
+              row(0, kNotHidden, Step{hideChoosniIfMyscript()} + take(slot::kPurpleBall)),
+              row(1, kNotHidden,
+                  put(slot::kPurpleBall) + Step{kExcited, hide(Cue::kPurpleBallCloud),
+                                                show(Cue::kPacifierCloud), points()}),
+              row(2, kNotHidden, take(kDirtyPacifier)),
+              row(3, kSkipped, pass()),
+              row(4, kNotHidden,
+                  put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                             show(Cue::kDiaperCloud), points(), kExcited,
+                                             babyClipExcited()}),
+              chain(5, kNotHidden, diaperRoutine({kExcited, points(), hide(Cue::kCloudPanel)})),
+          }};
+}
+
+TaskScript level9() {
+  return {9,
+          {
+              row(0, kNotHidden, take(kDirtyPacifier)),
+              row(1, kSkipped, pass()),
+              row(2, kNotHidden,
+                  put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                             show(Cue::kYellowDuckToyCloud), kExcited, points()}),
+              row(3, kNotHidden, take(slot::kYellowDuckToy)),
+              row(4, kNotHidden,
+                  put(slot::kYellowDuckToy) + Step{kExcited, hide(Cue::kYellowDuckToyCloud),
+                                                   show(Cue::kFeederCloud), points()}),
+              row(5, kNotHidden, take(kEmptyFeeder)),
+              row(6, kSkipped, pass()),
+              row(7, kNotHidden, passWithSound()),
+              row(8, kNotHidden,
+                  put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
+                                           show(Cue::kDiaperCloud), points(), kSittingClap}),
+              chain(9, kNotHidden,
+                    diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kYellowBallCloud),
+                                   points()})),
+              row(16, kNotHidden, take(slot::kYellowBall)),
+              row(17, kNotHidden, put(slot::kYellowBall) + Step{kExcited, points()}),
+          }};
+}
+
+}  // namespace
+
+std::vector<TaskScript> taskScriptsLevels0To9() {
+  return {level0(), level1(), level2(), level3(), level4(),
+          level5(), level6(), level7(), level8(), level9()};
+}
+
+}  // namespace cradle

@@ -1,0 +1,76 @@
+#pragma once
+// A level's task script as a table of rows, read like the design tables: each row covers
+// one step, a run of steps (one composite step each), a stride of steps sharing one
+// composite, every step from some number on, or a range that repeats earlier steps.
+//
+//   row(3, Held::kSame, Step{hide(Cue::kBabyCry)} + put(1) + Step{laugh(), points()})
+//   chain(10, Held::kNotHidden, diaperRoutine(Step{baby(BabyState::kExcited), points()}))
+//   every(2, 10, 2, Held::kNotHidden, take(slot::kLaundry))
+//   from(7, Held::kSame, Step{armFinish()})
+//   as(28, 37, 2)  // steps 28..37 run steps 2..11, each with its own held behaviour
+//
+// Rows are searched in order; the first that covers a step decides it.
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/tasks/TaskAction.h"
+
+namespace cradle {
+
+// What a held point does at a step (held: `mypickUpOneTime` set, `gotoNextPoint` clear).
+enum class Held : std::uint8_t {
+  kSame,       // the step runs unchanged
+  kNotHidden,  // the step runs without its "hide point"
+  kSkipped,    // nothing happens
+};
+
+struct TaskRow {
+  static constexpr int kOpenEnd = std::numeric_limits<int>::max();
+
+  int first = 0;
+  int last = 0;     // inclusive; kOpenEnd for "and above"
+  int stride = 1;   // steps first, first + stride, ... up to last
+  int source = -1;  // >= 0: step first + k runs step source + k
+  Held held = Held::kSame;
+  // One composite per covered step, or a single one shared by all of them.
+  std::vector<Step> steps;
+};
+
+struct TaskScript {
+  int level = 0;
+  std::vector<TaskRow> rows;
+};
+
+// The step that runs at counter value `step`, with its held behaviour.
+struct ResolvedStep {
+  const Step* actions;
+  Held held;
+};
+
+namespace task {
+
+TaskRow row(int step, Held held, Step actions);
+TaskRow chain(int first, Held held, std::vector<Step> steps);
+TaskRow every(int first, int last, int stride, Held held, Step actions);
+TaskRow from(int first, Held held, Step actions);
+TaskRow as(int first, int last, int sourceFirst);
+
+}  // namespace task
+
+// Empty when the script has no row for the step (a repeat resolves through its source).
+std::optional<ResolvedStep> resolveStep(const TaskScript& script, int step);
+
+// Faults in a table (a run whose step count does not match, a repeat that is not of earlier
+// steps or points at steps without rows), one message each naming level and row.
+std::vector<std::string> checkTaskScript(const TaskScript& script);
+
+// The task script of a level, or null for levels without one.
+const TaskScript* taskScriptOf(int level);
+
+// The tables by range of levels, one file each; taskScriptOf gathers the ranges.
+std::vector<TaskScript> taskScriptsLevels0To9();
+
+}  // namespace cradle
