@@ -69,7 +69,7 @@ void MilkDispanser::onTriggerEnter(Collider& other) {
   props::setShown(cookingWaitPanel_.get(), true);
   props::setShown(foodMakeBar_.get(), true);
   invoke("ControlChangeLevel1919", kPanelHidden);
-  props::setItemSlot(player_.get(), kSlotReadyFeeder, false);
+  props::setItemSlot(player_.get(), slot::kReadyFeeder, false);
   invoke("milkparticless", kStreamStops);
   invoke("openfeeder", kFeederReady);
   invoke("feed", kFeederReady);
@@ -113,21 +113,21 @@ void MilkDispanser::milkparticless() {
 
 void MilkDispanser::openfeeder() {
   context().log().info("Feerder Dissapear!!!");
-  props::setItemSlot(player_.get(), kSlotFeederLeavingDispenser, false);
+  props::setItemSlot(player_.get(), slot::kFeederLeavingDispenser, false);
 }
 
 void MilkDispanser::feed() {
-  props::setItemSlot(player_.get(), kSlotFeederFilling, true);
-  props::setItemSlot(player_.get(), kSlotFeederAtDispenser, false);
+  props::setItemSlot(player_.get(), slot::kFeederFilling, true);
+  props::setItemSlot(player_.get(), slot::kFeederAtDispenser, false);
   invoke("feed1", kFeederHandedBack);
 }
 
 void MilkDispanser::feed1() {
   pickupGesture();
   invoke("animationTime", kSecondGestureSlowDown);
-  props::setItemSlot(player_.get(), kSlotFeederFilling, false);
-  props::setItemSlot(player_.get(), kSlotFeederAtDispenser, false);
-  props::setItemSlot(player_.get(), kSlotReadyFeeder, true);
+  props::setItemSlot(player_.get(), slot::kFeederFilling, false);
+  props::setItemSlot(player_.get(), slot::kFeederAtDispenser, false);
+  props::setItemSlot(player_.get(), slot::kReadyFeeder, true);
 }
 
 void MilkDispanser::ControlChangeLevel1919() {

@@ -100,14 +100,14 @@ void WaterTap::advanceChain(Item item) {
 }
 
 void WaterTap::feeder() {
-  props::setItemSlot(player_.get(), kSlotEmptyFeeder, false);
-  props::setItemSlot(player_.get(), kSlotReadyFeeder, true);
+  props::setItemSlot(player_.get(), slot::kEmptyFeeder, false);
+  props::setItemSlot(player_.get(), slot::kReadyFeeder, true);
   props::setMotherWater(player_.get(), false);
 }
 
 void WaterTap::pacifier() {
-  props::setItemSlot(player_.get(), kSlotDirtyPacifier, false);
-  props::setItemSlot(player_.get(), kSlotCleanPacifier, true);
+  props::setItemSlot(player_.get(), slot::kDirtyPacifier, false);
+  props::setItemSlot(player_.get(), slot::kCleanPacifier, true);
   props::setMotherWater(player_.get(), false);
 }
 

@@ -22,7 +22,7 @@ class Dispenser : public MotherFixture {
     setField(*dispenser, "foodMakeBar", FieldValue{bar});
     setField(*dispenser, "milkparticles", FieldValue{stream});
     setField(*dispenser, "openfeder", FieldValue{openFeeder});
-    for (int shown : {kSlotReadyFeeder, kSlotFeederAtDispenser, kSlotFeederLeavingDispenser})
+    for (int shown : {slot::kReadyFeeder, slot::kFeederAtDispenser, slot::kFeederLeavingDispenser})
       slot(shown)->setActive(true);
     feeder = carried(tag::kCleanFeeder);
   }
@@ -40,7 +40,7 @@ TEST_F(Dispenser, FillsTheFeederAndAdvancesTheChainOnceOnItsTimeline) {
   EXPECT_TRUE(dispenser->onetime());
   EXPECT_TRUE(panel->activeSelf() && bar->activeSelf() && stream->activeSelf());
   EXPECT_TRUE(openFeeder->activeSelf());
-  EXPECT_FALSE(slot(kSlotReadyFeeder)->activeSelf()) << "the feeder leaves her hand";
+  EXPECT_FALSE(slot(slot::kReadyFeeder)->activeSelf()) << "the feeder leaves her hand";
   EXPECT_FALSE(movement->enabled()) << "she stands still while it fills";
   EXPECT_EQ(animator->stateName(), "Pickup");
 
@@ -56,15 +56,15 @@ TEST_F(Dispenser, FillsTheFeederAndAdvancesTheChainOnceOnItsTimeline) {
   seconds(0.5);  // 3.6 s
   EXPECT_FALSE(stream->activeSelf());
   seconds(0.5);  // 4.1 s
-  EXPECT_FALSE(slot(kSlotFeederLeavingDispenser)->activeSelf());
-  EXPECT_TRUE(slot(kSlotFeederFilling)->activeSelf());
-  EXPECT_FALSE(slot(kSlotFeederAtDispenser)->activeSelf());
+  EXPECT_FALSE(slot(slot::kFeederLeavingDispenser)->activeSelf());
+  EXPECT_TRUE(slot(slot::kFeederFilling)->activeSelf());
+  EXPECT_FALSE(slot(slot::kFeederAtDispenser)->activeSelf());
   EXPECT_TRUE(panel->activeSelf());
   seconds(0.5);  // 4.6 s
   EXPECT_FALSE(panel->activeSelf() || bar->activeSelf());
   seconds(0.5);  // 5.1 s
-  EXPECT_FALSE(slot(kSlotFeederFilling)->activeSelf());
-  EXPECT_TRUE(slot(kSlotReadyFeeder)->activeSelf()) << "the full feeder is back in her hand";
+  EXPECT_FALSE(slot(slot::kFeederFilling)->activeSelf());
+  EXPECT_TRUE(slot(slot::kReadyFeeder)->activeSelf()) << "the full feeder is back in her hand";
   EXPECT_TRUE(dispenser->advancing());
   seconds(2);  // 7.1 s
   EXPECT_FALSE(dispenser->advancing());

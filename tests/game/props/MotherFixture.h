@@ -72,7 +72,7 @@ class MotherFixture : public ::testing::Test {
     animator->useController(motherGestures());
     counter = mother->addComponent<PlayerController>();
     std::vector<GameObject*> slots;
-    for (int i = 0; i < kSlotCount; ++i)
+    for (int i = 0; i < slot::kCount; ++i)
       slots.push_back(world().createObject("Slot" + std::to_string(i), mother, false));
     water = world().createObject("Water1", mother, false);
     setField(*counter, "objects", objectList(slots));

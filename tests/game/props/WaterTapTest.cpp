@@ -22,7 +22,7 @@ class Tap : public MotherFixture {
     setField(*tap, "cookingWaitPanel", FieldValue{panel});
     setField(*tap, "foodMakeBar", FieldValue{bar});
     setField(*tap, "WaterSplash", FieldValue{splash});
-    for (int held : {kSlotEmptyFeeder, kSlotDirtyPacifier})
+    for (int held : {slot::kEmptyFeeder, slot::kDirtyPacifier})
       slot(held)->setActive(true);
     // The mother is heading for point 1.
     setField(*counter, "counter", FieldValue{1LL});
@@ -53,8 +53,8 @@ TEST_F(Tap, WashesTheFeederWithTheMotherHeldAtTheSpot) {
   seconds(2.1);  // 3.1 s
   EXPECT_FALSE(tap->washing());
   EXPECT_TRUE(movement->enabled());
-  EXPECT_FALSE(slot(kSlotEmptyFeeder)->activeSelf());
-  EXPECT_TRUE(slot(kSlotReadyFeeder)->activeSelf()) << "the washed feeder is in her hand";
+  EXPECT_FALSE(slot(slot::kEmptyFeeder)->activeSelf());
+  EXPECT_TRUE(slot(slot::kReadyFeeder)->activeSelf()) << "the washed feeder is in her hand";
   EXPECT_FALSE(water->activeSelf());
   mother->transform().setPosition({0, 0, 0});
   seconds(kStep);
@@ -99,8 +99,8 @@ TEST_F(Tap, WashesThePacifierWhereTheMotherStands) {
   seconds(1);
   EXPECT_NEAR(distance(motherAt(), kBesideSpot - kHand), 0, 1e-3);
   seconds(2.1);
-  EXPECT_FALSE(slot(kSlotDirtyPacifier)->activeSelf());
-  EXPECT_TRUE(slot(kSlotCleanPacifier)->activeSelf());
+  EXPECT_FALSE(slot(slot::kDirtyPacifier)->activeSelf());
+  EXPECT_TRUE(slot(slot::kCleanPacifier)->activeSelf());
   EXPECT_TRUE(movement->enabled());
 }
 
@@ -114,9 +114,9 @@ TEST_F(Tap, AdvancesOncePerWindowAndTheFirstEntryFreesTheMother) {
   seconds(2.1);  // 3.1 s after the first
   EXPECT_FALSE(tap->washing()) << "the first entry's release comes first";
   EXPECT_TRUE(movement->enabled());
-  slot(kSlotEmptyFeeder)->setActive(true);
+  slot(slot::kEmptyFeeder)->setActive(true);
   seconds(1);  // 4.1 s: the second entry's item step
-  EXPECT_FALSE(slot(kSlotEmptyFeeder)->activeSelf());
+  EXPECT_FALSE(slot(slot::kEmptyFeeder)->activeSelf());
   EXPECT_FALSE(tap->advancing());
   reenter(feeder);
   EXPECT_EQ(videoLevel(), 2) << "a new window advances again";
@@ -132,7 +132,7 @@ TEST_F(Tap, WithoutAnActivePickPointWashesButNeverAdvancesInTheWindow) {
   reenter(feeder);
   seconds(2.1);
   EXPECT_EQ(videoLevel(), 0);
-  EXPECT_TRUE(slot(kSlotReadyFeeder)->activeSelf());
+  EXPECT_TRUE(slot(slot::kReadyFeeder)->activeSelf());
 }
 
 TEST_F(Tap, IgnoresOtherItems) {
