@@ -66,14 +66,14 @@ RigidBody* PhysicsWorld::attachedBody(const Collider& collider) {
 }
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-                           QueryTriggers triggers) {
-  return scene_->raycast(origin, direction, maxDistance, triggers == QueryTriggers::Collide, hit);
+                           QueryTriggers triggers, const RigidBody* ignoredBody) {
+  return scene_->raycast(origin, direction, maxDistance, {triggers, ignoredBody}, hit);
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                              RaycastHit& hit, QueryTriggers triggers) {
-  return scene_->sphereCast(origin, radius, direction, maxDistance,
-                            triggers == QueryTriggers::Collide, hit);
+                              RaycastHit& hit, QueryTriggers triggers,
+                              const RigidBody* ignoredBody) {
+  return scene_->sphereCast(origin, radius, direction, maxDistance, {triggers, ignoredBody}, hit);
 }
 
 bool PhysicsWorld::raycastFromScreen(const Camera& camera, float x, float y, RaycastHit& hit,

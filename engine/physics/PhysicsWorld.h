@@ -21,7 +21,12 @@
 // notification if a callback caused them, else after the next step).
 //
 // Casts see the scene as the objects are now (scripts' moves included) and ignore trigger
-// volumes unless asked.
+// volumes unless asked. A cast never reports a collider its shape already overlaps where it
+// starts (for a ray: one whose inside holds the origin) and finds what lies beyond instead; a
+// shape only touching a collider there is not inside it and, moving into it, hits it at
+// distance 0. That test is exact on the colliders' geometry, so it is the same in every pose.
+// A cast may also skip every collider of one body, so a character can cast from inside
+// itself.
 
 #include <limits>
 #include <memory>
@@ -56,10 +61,12 @@ class PhysicsWorld {
 
   // The nearest collider along the ray (direction need not be unit length).
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-               QueryTriggers triggers = QueryTriggers::Ignore);
+               QueryTriggers triggers = QueryTriggers::Ignore,
+               const RigidBody* ignoredBody = nullptr);
   // The nearest collider touched by a sphere swept along the ray.
   bool sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit,
-                  QueryTriggers triggers = QueryTriggers::Ignore);
+                  QueryTriggers triggers = QueryTriggers::Ignore,
+                  const RigidBody* ignoredBody = nullptr);
   // A ray from the camera through a screen point (pixels from the bottom-left corner of the
   // application's screen).
   bool raycastFromScreen(const Camera& camera, float x, float y, RaycastHit& hit,

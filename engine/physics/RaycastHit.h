@@ -6,9 +6,17 @@
 namespace cradle {
 
 class Collider;
+class RigidBody;
 
 // Whether casts see trigger volumes; they are ignored unless asked for.
 enum class QueryTriggers { Ignore, Collide };
+
+// What a cast may report besides the colliders it starts in (those it never reports).
+struct CastFilter {
+  QueryTriggers triggers = QueryTriggers::Ignore;
+  // Colliders moving with this body are skipped: a character casting from inside itself.
+  const RigidBody* ignoredBody = nullptr;
+};
 
 struct RaycastHit {
   Collider* collider = nullptr;

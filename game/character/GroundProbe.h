@@ -1,11 +1,7 @@
 #pragma once
-// The ground under a capsule body: a sphere swept straight down from inside the body, which
-// must not see the body's own colliders.
-//
-// The physics world's sphere cast reports the caster's own capsule (at distance 0) whenever
-// the sphere starts inside it, so the sweep is traced by rays instead: one along the axis
-// and a ring near the sphere's rim, each reaching as far as the sphere's underside would.
-// Rays that start inside a collider do not report it.
+// The ground under a capsule body: a sphere swept straight down from inside the body. The
+// cast passes over the capsule it starts in; `self`, when given, also keeps it off the
+// body's other colliders (a hand or a carried thing below the centre).
 
 #include "engine/math/Vec3.h"
 #include "engine/physics/RaycastHit.h"
@@ -13,9 +9,11 @@
 namespace cradle {
 
 class PhysicsWorld;
+class RigidBody;
 
 // Sweeps a sphere of `radius` from `centre` down over `distance`; on a hit, `hit.distance`
 // is how far the sphere travelled before it touched.
-bool sweepDown(PhysicsWorld& physics, Vec3 centre, float radius, float distance, RaycastHit& hit);
+bool sweepDown(PhysicsWorld& physics, Vec3 centre, float radius, float distance, RaycastHit& hit,
+               const RigidBody* self = nullptr);
 
 }  // namespace cradle

@@ -193,7 +193,8 @@ void RigidbodyFirstPersonController::groundCheck() {
   m_PreviouslyGrounded = m_IsGrounded;
   RaycastHit hit;
   const float distance = capsuleHalfSpan() + advancedSettings_.groundCheckDistance;
-  if (sweepDown(context().physics(), capsuleCentre(), castRadius(), distance, hit)) {
+  if (sweepDown(context().physics(), capsuleCentre(), castRadius(), distance, hit,
+                m_RigidBody.get())) {
     m_IsGrounded = true;
     m_GroundContactNormal = hit.normal;
   } else {
@@ -206,7 +207,9 @@ void RigidbodyFirstPersonController::groundCheck() {
 void RigidbodyFirstPersonController::stickToGround() {
   RaycastHit hit;
   const float distance = capsuleHalfSpan() + advancedSettings_.stickToGroundHelperDistance;
-  if (!sweepDown(context().physics(), capsuleCentre(), castRadius(), distance, hit)) return;
+  if (!sweepDown(context().physics(), capsuleCentre(), castRadius(), distance, hit,
+                 m_RigidBody.get()))
+    return;
   if (std::abs(angleFromUp(hit.normal)) >= kSteepestStickSlope) return;
   RigidBody* body = m_RigidBody.get();
   body->setVelocity(projectOnPlane(body->velocity(), hit.normal));

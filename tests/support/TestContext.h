@@ -33,6 +33,7 @@ class TestContext {
   World& world() { return context_->world(); }
   // Runs n frames of dt real seconds each.
   void frames(int n, double dt = 1.0 / 60);
+  void setInputSource(InputSource* source) { loop_->setInputSource(source); }
 
   std::vector<std::string> errors;    // error lines logged
   std::vector<std::string> logLines;  // every log line

@@ -1,5 +1,7 @@
-// Ray and sphere casts: the nearest collider, told apart within a body's compound shape.
+// Ray and sphere casts: the nearest collider, told apart within a body's compound shape,
+// passing over the colliders the cast starts in.
 
+#include <algorithm>
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -15,33 +17,102 @@ namespace {
 // Beyond this an unlimited cast stops; the house is a few tens of metres across.
 constexpr float kFarthest = 10000;
 
+btTransform worldPoseOf(const ColliderRecord& c) {
+  return c.object ? c.object->getWorldTransform() : c.body->objectFrame() * c.local;
+}
+
+// Whether a sphere (radius 0: a point) at `centre` reaches inside the collider's shape.
+// Exact on our own geometry rather than left to Bullet, whose casts report a shape they start
+// in (at distance 0) in some poses and not in others. The rounded edges Bullet gives boxes lie
+// within the box, so no shape a Bullet cast starts in escapes this test.
+bool startsInside(const ColliderRecord& c, const btVector3& centre, btScalar radius) {
+  const btVector3 p = worldPoseOf(c).invXform(centre);
+  const ColliderShape& shape = c.built;
+  switch (shape.kind) {
+    case ColliderShape::Kind::Box: {
+      const btVector3 half = toBullet(shape.size * 0.5f);
+      btVector3 outside(0, 0, 0);
+      for (int i = 0; i < 3; ++i)
+        outside[i] = std::max(std::abs(p[i]) - half[i], btScalar(0));
+      if (radius > 0) return outside.length2() < radius * radius;
+      return std::abs(p.x()) < half.x() && std::abs(p.y()) < half.y() && std::abs(p.z()) < half.z();
+    }
+    case ColliderShape::Kind::Sphere:
+      return p.length() < shape.radius + radius;
+    case ColliderShape::Kind::Capsule: {
+      const btScalar half = std::max(shape.height / 2 - shape.radius, 0.f);
+      btVector3 offAxis = p;
+      offAxis[shape.axis] = std::max(std::abs(p[shape.axis]) - half, btScalar(0));
+      return offAxis.length() < shape.radius + radius;
+    }
+  }
+  return false;
+}
+
+// Which colliders a cast may report.
+class Admission {
+ public:
+  Admission(const CastFilter& filter, const btVector3& origin, btScalar radius)
+      : filter_(filter), origin_(origin), radius_(radius) {}
+
+  int mask() const {
+    return group::kSolids | (filter_.triggers == QueryTriggers::Collide ? group::kTriggers : 0);
+  }
+  bool admits(const ColliderRecord* c) const {
+    if (!c) return false;
+    if (filter_.ignoredBody && c->body && c->body->component == filter_.ignoredBody) return false;
+    return !startsInside(*c, origin_, radius_);
+  }
+
+ private:
+  const CastFilter& filter_;
+  btVector3 origin_;
+  btScalar radius_;
+};
+
+int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
+  return info ? info->m_triangleIndex : -1;
+}
+
+// Bullet offers each hit nearer than the nearest so far; one not admitted leaves that nearest
+// as it was, so what lies beyond it is still found.
 class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
  public:
-  using ClosestRayResultCallback::ClosestRayResultCallback;
+  NearestRay(const btVector3& from, const btVector3& to, const Admission& admission)
+      : ClosestRayResultCallback(from, to), admission_(admission) {
+    m_collisionFilterGroup = group::kQuery;
+    m_collisionFilterMask = admission.mask();
+  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorldSpace) override {
-    hit = colliderAt(r.m_collisionObject,
-                     r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+    ColliderRecord* c = colliderAt(r.m_collisionObject, childIndex(r.m_localShapeInfo));
+    if (!admission_.admits(c)) return m_closestHitFraction;
+    hit = c;
     return ClosestRayResultCallback::addSingleResult(r, inWorldSpace);
   }
   ColliderRecord* hit = nullptr;
+
+ private:
+  const Admission& admission_;
 };
 
 class NearestSweep : public btCollisionWorld::ClosestConvexResultCallback {
  public:
-  using ClosestConvexResultCallback::ClosestConvexResultCallback;
+  NearestSweep(const btVector3& from, const btVector3& to, const Admission& admission)
+      : ClosestConvexResultCallback(from, to), admission_(admission) {
+    m_collisionFilterGroup = group::kQuery;
+    m_collisionFilterMask = admission.mask();
+  }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorldSpace) override {
-    hit = colliderAt(r.m_hitCollisionObject,
-                     r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+    ColliderRecord* c = colliderAt(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
+    if (!admission_.admits(c)) return m_closestHitFraction;
+    hit = c;
     return ClosestConvexResultCallback::addSingleResult(r, inWorldSpace);
   }
   ColliderRecord* hit = nullptr;
-};
 
-template <class Callback>
-void filterFor(Callback& callback, bool triggers) {
-  callback.m_collisionFilterGroup = group::kQuery;
-  callback.m_collisionFilterMask = group::kSolids | (triggers ? group::kTriggers : 0);
-}
+ private:
+  const Admission& admission_;
+};
 
 // The cast's length, or 0 when there is nothing to cast.
 float lengthOf(Vec3 direction, float maxDistance) {
@@ -51,14 +122,14 @@ float lengthOf(Vec3 direction, float maxDistance) {
 
 }  // namespace
 
-bool BulletScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, bool triggers,
+bool BulletScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter,
                           RaycastHit& hit) {
   const float length = lengthOf(direction, maxDistance);
   if (length == 0) return false;
   sync();
   const btVector3 from = toBullet(origin), to = toBullet(origin + direction.normalized() * length);
-  NearestRay callback(from, to);
-  filterFor(callback, triggers);
+  const Admission admission(filter, from, 0);
+  NearestRay callback(from, to, admission);
   // Bullet's default ray test against convex shapes is approximate (off by about 1 cm on
   // slanted rays); the GJK one is exact.
   callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -72,15 +143,15 @@ bool BulletScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, bool t
 }
 
 bool BulletScene::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                             bool triggers, RaycastHit& hit) {
-  if (!(radius > 0)) return raycast(origin, direction, maxDistance, triggers, hit);
+                             const CastFilter& filter, RaycastHit& hit) {
+  if (!(radius > 0)) return raycast(origin, direction, maxDistance, filter, hit);
   const float length = lengthOf(direction, maxDistance);
   if (length == 0) return false;
   sync();
   btSphereShape sphere(radius);
   const btVector3 from = toBullet(origin), to = toBullet(origin + direction.normalized() * length);
-  NearestSweep callback(from, to);
-  filterFor(callback, triggers);
+  const Admission admission(filter, from, radius);
+  NearestSweep callback(from, to, admission);
   state_->world.convexSweepTest(&sphere, translation(from), translation(to), callback);
   if (!callback.hit) return false;
   hit.collider = callback.hit->collider;

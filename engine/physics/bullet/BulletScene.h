@@ -67,9 +67,10 @@ class BulletScene {
   void sync();
   void step(double dt, StepContacts& out);
 
-  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, bool triggers, RaycastHit& hit);
-  bool sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, bool triggers,
-                  RaycastHit& hit);
+  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter,
+               RaycastHit& hit);
+  bool sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                  const CastFilter& filter, RaycastHit& hit);
 
   struct State;
 

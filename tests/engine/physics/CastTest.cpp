@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
@@ -112,6 +115,147 @@ TEST_F(Casts, TellApartTheCollidersOfOneBody) {
   ASSERT_TRUE(physics().raycast({0, 5, 10}, {0, -1, 0}, 10, hit));
   EXPECT_EQ(hit.collider->object().name(), "Mother");
   EXPECT_NEAR(hit.distance, 5 - 1.8f, 1e-3);
+}
+
+// A floor, a walker with a hand and a reach volume moving with her, a crate and a shelf
+// along +X, and a trigger zone along -X.
+class StartInside : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    floor();
+    walkerBody = walker({0, 0, 0});
+    GameObject* walkerObject = &walkerBody->object();
+    box(object("Hand", {0.6f, 1.2f, 0}, walkerObject), {0.2f, 0.2f, 0.2f});
+    box(object("Reach", {0, 1, 0.8f}, walkerObject), {0.4f, 0.4f, 0.4f}, true);
+    box(object("Crate", {3, 0.5f, 0}), {1, 1, 1});
+    box(object("Shelf", {5, 0.5f, 0}), {1, 1, 1});
+    box(object("Zone", {-3, 1, 0}), {2, 2, 2}, true);
+  }
+  RigidBody* walkerBody = nullptr;
+};
+
+struct StartCase {
+  const char* name;
+  Vec3 origin;
+  float radius;  // 0: a ray
+  Vec3 direction;
+  QueryTriggers triggers;
+  bool ignoreWalker;
+  const char* expected;  // empty: nothing hit
+  float distance;
+  friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StartCases : public StartInside, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartCases, SkipWhatTheCastStartsInAndFindWhatLiesBeyond) {
+  const StartCase& c = GetParam();
+  const RigidBody* ignored = c.ignoreWalker ? walkerBody : nullptr;
+  RaycastHit hit;
+  const bool found =
+      c.radius > 0
+          ? physics().sphereCast(c.origin, c.radius, c.direction, 10, hit, c.triggers, ignored)
+          : physics().raycast(c.origin, c.direction, 10, hit, c.triggers, ignored);
+  if (std::string(c.expected).empty()) {
+    EXPECT_FALSE(found) << hit.collider->object().name();
+    return;
+  }
+  ASSERT_TRUE(found);
+  EXPECT_EQ(hit.collider->object().name(), c.expected);
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3);
+}
+
+constexpr Vec3 kDown{0, -1, 0}, kEast{1, 0, 0}, kWest{-1, 0, 0}, kSouth{0, 0, -1};
+constexpr QueryTriggers kIgnore = QueryTriggers::Ignore, kCollide = QueryTriggers::Collide;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartCases,
+    ::testing::Values(
+        StartCase{
+            "SphereOnTheCapsuleAxis", {0, 0.9f, 0}, 0.27f, kDown, kIgnore, false, "Floor", 0.63f},
+        StartCase{"SphereAcrossTheCapsuleSurface",
+                  {0.35f, 0.9f, 0},
+                  0.1f,
+                  kDown,
+                  kIgnore,
+                  false,
+                  "Floor",
+                  0.8f},
+        StartCase{"RayInsideTheCapsule", {0, 1, 0}, 0, kDown, kIgnore, false, "Floor", 1},
+        StartCase{"RayInsideABox", {3, 0.5f, 0}, 0, kEast, kIgnore, false, "Shelf", 1.5f},
+        StartCase{"RayInsideABoxWithNothingBeyond", {3, 0.5f, 0}, 0, kSouth, kIgnore, false, "", 0},
+        StartCase{"SphereCentredOutsideABoxItOverlaps",
+                  {3.6f, 0.6f, 0},
+                  0.2f,
+                  kEast,
+                  kIgnore,
+                  false,
+                  "Shelf",
+                  0.7f},
+        StartCase{"SphereClearOfABoxHitsIt",
+                  {3.75f, 0.5f, 0},
+                  0.2f,
+                  kWest,
+                  kIgnore,
+                  false,
+                  "Crate",
+                  0.05f},
+        StartCase{
+            "SphereRestingOnTheFloor", {-8, 0.25f, 5}, 0.25f, kDown, kIgnore, false, "Floor", 0},
+        StartCase{"RayOnABoxFaceGoingIn", {3, 1, 0}, 0, kDown, kIgnore, false, "Crate", 0},
+        StartCase{"RayHitsTheNearerOfTwo", {8, 0.5f, 0}, 0, kWest, kIgnore, false, "Shelf", 2.5f},
+        StartCase{"TriggerIgnoredByDefault", {-6, 1, 0}, 0, kEast, kIgnore, false, "Walker", 5.7f},
+        StartCase{"TriggerWhenAsked", {-6, 1, 0}, 0, kEast, kCollide, false, "Zone", 2},
+        StartCase{"TriggerStartedIn", {-3, 1, 0}, 0, kEast, kCollide, false, "Walker", 2.7f},
+        StartCase{"TheBodysHand", {0.6f, 3, 0}, 0, kDown, kIgnore, false, "Hand", 1.7f},
+        StartCase{"TheIgnoredBodysHand", {0.6f, 3, 0}, 0, kDown, kIgnore, true, "Floor", 3},
+        StartCase{"TheBodysTrigger", {0, 1, 3}, 0, kSouth, kCollide, false, "Reach", 2},
+        StartCase{"TheIgnoredBodysTrigger", {0, 1, 3}, 0, kSouth, kCollide, true, "", 0},
+        StartCase{
+            "SphereFromInsideToItsHand", {0, 1.2f, 0}, 0.1f, kEast, kIgnore, false, "Hand", 0.4f},
+        StartCase{
+            "SphereFromInsideIgnoringItsBody", {0, 1.2f, 0}, 0.1f, kEast, kIgnore, true, "", 0}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+struct Pose {
+  Vec3 feet;
+  Vec3 euler;
+};
+
+// Walker poses across the floor, upright and leaning up to 30 degrees.
+std::vector<Pose> sweepOfPoses() {
+  std::vector<Pose> poses;
+  for (int i = 0; i < 100; ++i) {
+    const float t = static_cast<float>(i);
+    poses.push_back({{-4 + 0.08f * t, 0.2f * std::sin(t), 2 - 0.05f * t},
+                     {30 * std::sin(0.7f * t), 3.6f * t, i % 3 == 0 ? 0 : 25 * std::cos(t)}});
+  }
+  return poses;
+}
+
+// The walker's own ground check: from her capsule's centre straight down.
+TEST_F(StartInside, AGroundCheckFromInsideTheCapsuleFindsTheFloorInEveryPose) {
+  GameObject& walkerObject = walkerBody->object();
+  const std::vector<Pose> poses = sweepOfPoses();
+  for (size_t i = 0; i < poses.size(); ++i) {
+    walkerObject.transform().setPosition(poses[i].feet);
+    walkerObject.transform().setEulerAngles(poses[i].euler);
+    const Vec3 centre = walkerObject.transform().transformPoint({0, 0.9f, 0});
+    RaycastHit first;
+    ASSERT_TRUE(physics().sphereCast(centre, 0.27f, kDown, 5, first)) << "pose " << i;
+    EXPECT_EQ(first.collider->object().name(), "Floor") << "pose " << i;
+    EXPECT_NEAR(first.distance, centre.y - 0.27f, 1e-3) << "pose " << i;
+    for (int again = 0; again < 3; ++again) {
+      RaycastHit hit;
+      ASSERT_TRUE(physics().sphereCast(centre, 0.27f, kDown, 5, hit)) << "pose " << i;
+      EXPECT_EQ(hit.collider, first.collider) << "pose " << i;
+      EXPECT_EQ(hit.distance, first.distance) << "pose " << i << ": the same cast, the same answer";
+    }
+    RaycastHit ray;
+    ASSERT_TRUE(physics().raycast(centre, kDown, 5, ray)) << "pose " << i;
+    EXPECT_EQ(ray.collider->object().name(), "Floor") << "pose " << i;
+    EXPECT_NEAR(ray.distance, centre.y, 1e-3) << "pose " << i;
+  }
 }
 
 }  // namespace
