@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/GamePlay 3.json: the house, its fixed objects, the mother, the spawn
-markers, the empty level roots and the walking graph.
+"""Writes assets/scenes/GamePlay 3.json: the house with its stations, the mother, the baby and
+the cues over it, the level runtime, the in-level interface, the spawn markers, the content
+root of every level (level 0 filled), the walking graph and the persistent ad objects.
 
 House-local metres: x east, z north, y up, origin on the floor under the washing spot. The
 roots House, Levels and Waypoints carry the house's world transform; the mother, the baby
@@ -206,6 +207,11 @@ COFFEE_Z = -4.6
 TABLE_TOP = 0.76
 
 
+def pickup_marker():
+    """The floating marker over a food item or a cup that can be taken."""
+    return block("Marker", (0, 0.35, 0), (0.1, 0.02, 0.1), [1.0, 0.85, 0.1], solid=False)
+
+
 def dining_table():
     hx, hz = TABLE_SIZE[0] / 2 - 0.1, TABLE_SIZE[1] / 2 - 0.1
     overrides = {"Top": {"scale": [TABLE_SIZE[0], 0.06, TABLE_SIZE[1]]}}
@@ -214,24 +220,45 @@ def dining_table():
     children = []
     for i, x in enumerate(FOOD_X):
         children.append(obj(f"Food{i + 1}", at(TABLE_POS, (x, FOOD_Z), TABLE_TOP),
-                            prefab="FoodItem"))
+                            prefab="FoodItem", children=[pickup_marker()], components=[{
+                                "type": "FoodAction", "food": ".", "pickup": "./Marker",
+                                "player": "Mother",
+                                "handButton": f"Canvas/HandButtons/Food{i + 1}"}]))
     for i, x in enumerate(COFFEE_X):
         children.append(obj(f"Coffee{i + 1}", at(TABLE_POS, (x, COFFEE_Z), TABLE_TOP),
-                            prefab="CoffeeCup"))
+                            prefab="CoffeeCup", children=[pickup_marker()], components=[{
+                                "type": "coffee", "coffee1": ".", "pickup": "./Marker",
+                                "player": "Mother",
+                                "handButton": f"Canvas/HandButtons/Coffee{i + 1}"}]))
     return obj("Table", TABLE_POS, prefab="Table", overrides=overrides, children=children)
 
 
 def kitchen():
     sink = obj("Sink", (0, 0, 0), children=[
         block("Basin", (0, 0.86, 0.7), (0.6, 0.1, 0.4), METAL, solid=False),
-        obj("Tap", (0, 0, 0.75), components=[trigger((1.6, 0.6, 0.8), (0, 1.05, -0.4))]),
+        obj("Tap", (0, 0, 0.75), components=[
+            trigger((1.6, 0.6, 0.8), (0, 1.05, -0.4)),
+            {"type": "WaterTap", "body": "Mother", "player": "Mother",
+             "cookingWaitPanel": WAIT_PANEL, "foodMakeBar": WAIT_BAR,
+             "WaterSplash": "../WaterSplash"}]),
+        block("WaterSplash", (0, 1.1, 0.7), (0.05, 0.3, 0.05), [0.6, 0.8, 1.0], solid=False)
+        | {"active": False},
         obj("WashingSpot", (0, 0, 0)),
     ])
     dispenser_pos = (5, 0, 0.8)
     dispenser = furniture("MilkDispenser", dispenser_pos, [
         ("Body", 4.7, 5.3, 0.9, 1.7, 0.55, 0.95, [0.9, 0.9, 1.0]),
     ], [("StandingSpot", (5, -0.1))],
-        components=[trigger((0.8, 0.6, 0.6), (0, 1.05, -0.45))])
+        components=[trigger((0.8, 0.6, 0.6), (0, 1.05, -0.45)),
+                    {"type": "MilkDispanser", "body": "Mother", "player": "Mother",
+                     "cookingWaitPanel": WAIT_PANEL, "foodMakeBar": WAIT_BAR,
+                     "milkparticles": "./MilkStream", "openfeder": "./OpenFeeder"}])
+    dispenser["children"] += [
+        block("MilkStream", (0, 1.2, -0.1), (0.03, 0.3, 0.03), WHITE, solid=False)
+        | {"active": False},
+        block("OpenFeeder", (0, 1.0, -0.1), (0.08, 0.2, 0.08), [0.9, 0.9, 0.6], solid=False)
+        | {"active": False},
+    ]
     fridge = furniture("Fridge", (-5.4, 0, 0.4), [
         ("Body", -5.85, -4.95, 0, 1.9, -0.05, 0.9, WHITE),
     ], [("Point", (-4.8, -0.9))])
@@ -374,8 +401,8 @@ def house():
 
 
 # Waypoints (house-local x, z) and links. Each link is a straight walk with no wall or
-# furniture in between; kitchen links keep 1 m off the food and coffee triggers except the
-# ones that lead to them.
+# furniture in between (N_east keeps the nursery-hall walk 1.5 m off the pacifier table);
+# kitchen links keep 1 m off the food and coffee triggers except the ones that lead to them.
 WAYPOINTS = {
     "K_sink": (0, -0.5), "K_dsp": (5, -0.3), "K_frg": (-4.8, -1.2), "K_centre": (2.5, -2.0),
     "K_food_w": (-3.1, -2.9), "K_food_e": (-0.3, -2.9),
@@ -386,6 +413,7 @@ WAYPOINTS = {
     "N_crib_a": (-18.3, -3.5), "N_crib_b": (-20.5, -5.6), "N_pow": (-22.5, -0.9),
     "N_stk": (-18.0, -0.9), "N_pac": (-16.5, -6.0), "N_toy": (-17.5, -7.3),
     "N_trh": (-22.2, -7.2), "N_hall": (-12.7, -7.75),
+    "N_east": (-14.0, -4.6),
     "H_nur": (-11.3, -7.75), "H_west": (-8, -8), "H_living": (-3, -9.3), "H_fin": (0, -7.6),
     "H_kit": (2.5, -6.7), "H_bath": (4.5, -9.3), "H_east": (10, -8), "H_play": (14.5, -9.3),
     "L_hall": (-3, -10.7), "L_crs": (-1, -11.9), "L_vac": (0.3, -13.0),
@@ -408,7 +436,8 @@ LINKS = [
     ("N_corr", "N_fdr"), ("N_corr", "N_centre"), ("N_fdr", "N_stk"), ("N_centre", "N_stk"),
     ("N_centre", "N_crib_a"), ("N_stk", "N_crib_a"), ("N_stk", "N_pow"), ("N_pow", "N_crib_b"),
     ("N_crib_a", "N_crib_b"), ("N_crib_b", "N_centre"), ("N_crib_b", "N_trh"),
-    ("N_centre", "N_pac"), ("N_pac", "N_toy"), ("N_toy", "N_trh"), ("N_centre", "N_hall"),
+    ("N_centre", "N_pac"), ("N_pac", "N_toy"), ("N_toy", "N_trh"), ("N_centre", "N_east"),
+    ("N_east", "N_hall"),
     ("N_hall", "H_nur"),
     ("H_nur", "H_west"), ("H_west", "H_living"), ("H_west", "H_fin"), ("H_living", "H_fin"),
     ("H_fin", "H_kit"), ("H_fin", "H_bath"), ("H_kit", "H_bath"), ("H_kit", "H_east"),
@@ -505,45 +534,463 @@ def slots():
     return out
 
 
+LEVEL_COUNT = 26
+WAIT_PANEL = "Canvas/CookingWaitPanel"
+WAIT_BAR = "Canvas/CookingWaitPanel/FoodMakeBar"
+PICK_SOUND = "pick"
+LAUGH_SOUND = "success"
+
+
+def effect(name, pos, size, c):
+    return block(name, pos, size, c, solid=False) | {"active": False}
+
+
 def mother():
+    controller = {
+        "type": "PlayerController",
+        "objects": [f"./Hands/Slot{i}" for i in range(23)],
+        "points": "Canvas/PointsPopup",
+        "milkParticle": "./Effects/Milk",
+        "water1": "./Effects/Water",
+        "openfeeder": "./Effects/OpenFeeder",
+        "powder": "./Effects/Powder",
+        "powderCat": "./Effects/PowderCat",
+        "bubblearticles": "./Effects/Bubbles",
+        "uiManage": "Canvas",
+        "infoImage": "Canvas/InfoImage",
+        "infoText": "Canvas/InfoImage/InfoText",
+        "daiper": "./Hands/Slot19",
+        "playercamera": "./Camera",
+        "player": ".",
+        "diaperPos": "./DiaperPos",
+        "anim": ".",
+    }
+    movement = {
+        "type": "RigidbodyFirstPersonController", "cam": "./Camera", "footstepdelay": 0.4,
+        "joyStickTutorial": "Canvas/Tutorial/JoyStick",
+        "swipeToRotate": "Canvas/Tutorial/SwipeToRotate",
+        "followFootprints": "Canvas/Tutorial/FollowFootprints",
+        "m_FootstepSounds": ["step"],
+    }
     return obj("Mother", world(SPAWN0[0], HALF_HEIGHT, SPAWN0[1]), tag="Player",
                rotation=[0, 270, 0],
                components=[
-                   {"type": "RigidBody", "mass": 60, "freezeRotationX": True,
+                   {"type": "RigidBody", "mass": 10, "freezeRotationX": True,
                     "freezeRotationY": True, "freezeRotationZ": True},
                    {"type": "CapsuleCollider", "radius": 0.4, "height": 1.6},
+                   controller,
+                   movement,
+                   {"type": "Animator", "controller": "Mother"},
+                   {"type": "AudioSource", "clip": "step", "volume": 0.6, "playOnAwake": False},
                ],
                children=[
                    obj("Camera", (0, EYE, 0), components=[{"type": "Camera", "main": True}]),
                    obj("Hands", children=slots()),
                    obj("DiaperPos", DIAPER_POSE),
+                   obj("Effects", children=[
+                       effect("Milk", (0, 0.25, 0.45), (0.03, 0.1, 0.03), WHITE),
+                       effect("Water", (0, 0.2, 0.45), (0.2, 0.05, 0.2), [0.6, 0.8, 1.0]),
+                       effect("OpenFeeder", (0, 0.2, 0.45), (0.08, 0.2, 0.08),
+                              [0.9, 0.9, 0.6]),
+                       effect("Powder", (0, 0.1, 0.5), (0.3, 0.3, 0.3), [1, 1, 1]),
+                       effect("PowderCat", (0, 0.1, 0.5), (0.3, 0.3, 0.3), [1, 0.95, 0.9]),
+                       effect("Bubbles", (0, 0.1, 0.5), (0.4, 0.2, 0.4), [0.85, 0.9, 1]),
+                   ]),
                ])
 
 
+BABY_POS = (-20, 0.9, -3.5)  # on the crib's mattress
+
+
 def baby():
-    return obj("Baby", world(-20, 0.9, -3.5), rotation=HOUSE_ROTATION, children=[
-        obj("Model", (0, 0.12, 0), prefab="Visual", rotation=[90, 0, 0],
-            scale=[0.25, 0.3, 0.25], components=[{"type": "MeshRenderer", "mesh": "capsule",
-                                                  "color": [1.0, 0.85, 0.75]}])])
+    return obj("Baby", world(*BABY_POS), rotation=HOUSE_ROTATION,
+               components=[
+                   {"type": "BabyAnimationController"},
+                   {"type": "Animator", "controller": "Baby"},
+                   {"type": "ClipAnimation", "clips": ["Take 001", "Excited"],
+                    "lengths": [2.0, 1.5], "looping": ["Take 001"], "autoPlay": "Take 001"},
+               ],
+               children=[
+                   obj("Model", (0, 0.12, 0), prefab="Visual", rotation=[90, 0, 0],
+                       scale=[0.25, 0.3, 0.25],
+                       components=[{"type": "MeshRenderer", "mesh": "capsule",
+                                    "color": [1.0, 0.85, 0.75]}])])
+
+
+# The cues over the baby: thought clouds (in the cloud panel, shown 1 s into the level) and
+# the crying sound. Each level shows its own cues at set-up.
+CLOUDS = [("feedercloud", "FeederCloud", [1, 1, 1]),
+          ("diapercloud", "DiaperCloud", [0.95, 0.95, 0.8]),
+          ("pacifiercloud", "PacifierCloud", [0.8, 0.9, 1]),
+          ("purpleDuckToy", "PurpleDuckCloud", [0.8, 0.6, 0.9]),
+          ("YellowDuckToycloud", "YellowDuckCloud", [1, 0.95, 0.5]),
+          ("yellowBallCloud", "YellowBallCloud", [1, 0.9, 0.3]),
+          ("purpleBallCloud", "PurpleBallCloud", [0.7, 0.5, 0.9]),
+          ("elephantcloud", "ElephantCloud", [0.7, 0.7, 0.75]),
+          ("couchCloud", "CouchCloud", [0.5, 0.5, 0.8]),
+          ("vacuumCloud", "VacuumCloud", [0.8, 0.3, 0.3]),
+          ("swing", "SwingCloud", [0.9, 0.8, 0.6])]
+
+
+def cues():
+    clouds = []
+    for field, name, c in CLOUDS:
+        clouds.append(obj(name, active=False, children=[
+            obj("Puff", prefab="Visual", scale=[0.5, 0.3, 0.1],
+                components=[{"type": "MeshRenderer", "mesh": "sphere", "color": [1, 1, 1]}]),
+            obj("Item", (0, 0, -0.06), prefab="Visual", scale=[0.12, 0.12, 0.02],
+                components=[{"type": "MeshRenderer", "mesh": "box", "color": c}])]))
+    return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[1]), rotation=HOUSE_ROTATION, children=[
+        obj("CloudPanel", active=False, children=clouds),
+        obj("BabyCry", active=False, components=[
+            {"type": "AudioSource", "clip": "cry", "loop": True, "playOnAwake": True}]),
+    ])
+
+
+def cue_refs():
+    refs = {field: f"Cues/CloudPanel/{name}" for field, name, _ in CLOUDS}
+    refs["cloudPanel"] = "Cues/CloudPanel"
+    refs["babycry"] = "Cues/BabyCry"
+    return refs
+
+
+def game_manager():
+    fields = {"type": "GameManager"} | cue_refs() | {
+        "machine": "House/Utility/WashingMachine",
+        "levels": [f"Levels/Level{i}" for i in range(LEVEL_COUNT)],
+        "momSpawner": [f"Spawns/Mom{i}" for i in range(LEVEL_COUNT)],
+        "FinishPointSpawner": [f"Spawns/Finish{i}" for i in range(LEVEL_COUNT)],
+        "basketpoint": "Canvas/HUD/ThrowButton/BasketPoints",
+        "momPlayer": "Mother",
+        "basket": "House/Playroom/Basket",
+        "finishPoint": "FinishPoint",
+        "throwbutton": "Canvas/HUD/ThrowButton",
+        "timeText": "Canvas/HUD/Clock",
+        "uiManage": "Canvas",
+        "lightpanel": "Canvas/LightPanel",
+        "audioSource": ".",
+    }
+    return obj("GameManager", components=[
+        fields, {"type": "AudioSource", "clip": "music", "loop": True, "playOnAwake": True,
+                 "volume": 0.5}])
+
+
+def finish_point():
+    # Placed at set-up inside the ceiling slab over the level's end spot (Spawns/FinishN).
+    fin_x, fin_z = END_SPOTS["FIN"]
+    return obj("FinishPoint", world(fin_x, CEILING_Y, fin_z),
+               components=[trigger((0.25, 0.25, 0.25)),
+                           {"type": "FinishPointScript", "gamemanager": "GameManager",
+                            "uiManage": "Canvas"}])
+
+
+def pick_sound():
+    return obj("picksound",
+               components=[{"type": "AudioSource", "clip": PICK_SOUND, "playOnAwake": False}])
+
+
+# ---- the in-level interface (canvas units, reference 1280 x 720, origin bottom left) ----
+
+def rect(pos, size, anchor=(0.5, 0.5)):
+    return {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "position": list(pos), "size": list(size)}
+
+
+def image(c, catches=True):
+    return {"type": "Image", "color": c, "catchesPointer": catches}
+
+
+def label(text, size=28, c=(0.1, 0.1, 0.1)):
+    return {"type": "Text", "text": text, "fontSize": size, "color": list(c),
+            "alignment": "middleCenter"}
+
+
+def ui(name, pos, size, components=(), children=(), active=True, anchor=(0.5, 0.5), tag=None):
+    o = obj(name, components=[rect(pos, size, anchor)] + list(components))
+    if children:
+        o["children"] = list(children)
+    if not active:
+        o["active"] = False
+    if tag:
+        o["tag"] = tag
+    return o
+
+
+def button(name, pos, text, target, op, arg=None, size=(220, 64), active=True,
+           anchor=(0.5, 0.5)):
+    b = {"type": "Button", "target": target, "op": op}
+    if arg is not None:
+        b["arg"] = arg
+    return ui(name, pos, size, [image([0.98, 0.75, 0.3]), b],
+              [ui("Label", (0, 0), size, [label(text)])], active=active, anchor=anchor)
+
+
+def text_ui(name, pos, size, text, font=28, active=True, anchor=(0.5, 0.5), c=(0.1, 0.1, 0.1)):
+    return ui(name, pos, size, [label(text, font, c)], active=active, anchor=anchor)
+
+
+def slider(name, pos, tag, value):
+    return ui(name, pos, (240, 24), [image([0.3, 0.3, 0.3]),
+                                     {"type": "Slider", "min": 0, "max": 1, "value": value}],
+              [text_ui("Label", (-160, 0), (80, 24), name.replace("Slider", ""), 20)],
+              anchor=(0, 1), tag=tag)
+
+
+def panel(name, children, c=(0, 0, 0, 0.6)):
+    return ui(name, (0, 0), (1280, 720), [image(list(c))], children, active=False)
+
+
+# The mission of each level, shown on the level text panel before the clock starts.
+LEVEL_TEXTS = [
+    "宝宝饿哭了！去拿奶瓶，在水槽洗干净，到配奶机装好奶，再喂给宝宝。",
+    "宝宝的尿布脏了，给宝宝换一块干净的尿布。",
+    "宝宝在哭，把脏奶嘴洗干净再给宝宝。",
+    "宝宝要奶嘴、要喝奶，还要换尿布，一件一件来。",
+    "捡起尿布，把它扔进篮子里，投中十次。",
+    "给宝宝换尿布、洗奶嘴、喂奶。",
+    "宝宝哭了：洗奶嘴、换尿布、再洗奶嘴、喂奶。",
+    "把小鸭子拿给宝宝玩，再喂奶、拿球、换尿布。",
+    "给宝宝选一个玩具，再洗奶嘴、换尿布。",
+    "洗奶嘴、拿玩具、喂奶、换尿布，别忘了喝咖啡。",
+    "换尿布、拿球、喂奶、洗奶嘴，灯会忽明忽暗。",
+    "照顾好宝宝，再把五筐衣服放进洗衣机。",
+    "把宝宝抱到秋千上，再抱到沙发上照顾。",
+    "把球给宝宝，抱宝宝到沙发，再用吸尘器吸干净尿不湿。",
+    "宝宝哭了：洗奶嘴、换尿布、再洗奶嘴、喂奶。",
+    "给宝宝洗澡，然后照顾宝宝的一切。",
+    "在婴儿床、沙发和秋千之间照顾宝宝。",
+    "用吸尘器把地上的尿不湿吸干净。",
+    "忙碌的一天：洗衣服、喂奶、换尿布、洗奶嘴。",
+    "在沙发和秋千之间照顾宝宝，别忘了吃饭。",
+    "换好尿布，拿上刷子去画一幅画。",
+    "换好尿布，再用吸尘器打扫。",
+    "洗奶嘴，再给宝宝拿玩具大象。",
+    "把宝宝抱到秋千，再抱到沙发。",
+    "站在线后，把尿布扔进篮子里，投中十次。",
+    "生存模式：尽可能久地照顾好宝宝。",
+]
+
+
+def hand_buttons():
+    out = []
+    for i in range(6):
+        out.append(button(f"Food{i + 1}", (-120, 200), "吃", f"House/Kitchen/Table/Food{i + 1}",
+                          "FoodAction.newButton", size=(120, 120), active=False,
+                          anchor=(1, 0)))
+    for i in range(6):
+        out.append(button(f"Coffee{i + 1}", (-120, 200), "喝",
+                          f"House/Kitchen/Table/Coffee{i + 1}", "coffee.newButton",
+                          size=(120, 120), active=False, anchor=(1, 0)))
+    return ui("HandButtons", (0, 0), (1280, 720), children=out)
+
+
+def canvas():
+    ui_manage = {
+        "type": "UIManage",
+        "completePanel": "./CompletePanel", "failedPanel": "./FailedPanel",
+        "pausedPanel": "./PausedPanel", "rateUsPanel": "./RateUsPanel",
+        "speedPanel": "./SpeedPanel", "gamemanager": "GameManager",
+        "TextPanel": "./TextPanel",
+        "levelText": [f"./TextPanel/LevelTexts/Level{i}" for i in range(LEVEL_COUNT)],
+        "InterPanel": "./InterPanel", "Conversation": "./InterPanel/Conversation",
+        "btnClick": "click", "revivePanel": "./RevivePanel",
+        "reviveBtn": "./FailedPanel/ReviveButton",
+        "fillbarPopup": "./FillbarPopup", "fillbarText": "./FillbarPopup/Text",
+        "levelStars": [f"./CompletePanel/Stars/Star{i}" for i in range(1, 4)],
+        "gradeText": "./CompletePanel/GradeText",
+    }
+    me = "Canvas"
+    # The basket levels show the throw button with the count of hits above it.
+    throw_button = button("ThrowButton", (-120, 80), "扔", "Mother",
+                          "PlayerController.ThrowButton", size=(140, 140), active=False,
+                          anchor=(1, 0))
+    throw_button["children"].append(text_ui("BasketPoints", (0, 110), (160, 60), "0", 36))
+    hud = ui("HUD", (0, 0), (1280, 720), children=[
+        text_ui("Clock", (0, -40), (200, 60), "0:00", 40, anchor=(0.5, 1)),
+        button("PauseButton", (60, -40), "暂停", me, "UIManage.Paused", size=(100, 60),
+               anchor=(0, 1)),
+        slider("HungerSlider", (200, -100), "hungerSlider", 1),
+        slider("ToiletSlider", (200, -140), "toiletSlider", 0),
+        slider("CoffeeSlider", (200, -180), "coffeeSlider", 1),
+        throw_button,
+    ])
+    level_texts = [text_ui(f"Level{i}", (0, 60), (900, 200), t, 32, active=False)
+                   for i, t in enumerate(LEVEL_TEXTS)]
+    text_panel = ui("TextPanel", (0, 0), (1280, 720), [image([0, 0, 0, 0.6])], [
+        ui("LevelTexts", (0, 0), (1000, 300), [image([1, 1, 0.95])], level_texts),
+        button("OKButton", (0, -160), "好的", me, "UIManage.TextOK"),
+    ], active=False)
+    stars = [ui(f"Star{i}", (-120 + 120 * (i - 1), 0), (100, 100), [image([1, 0.85, 0.1])],
+                active=False) for i in range(1, 4)]
+    complete = panel("CompletePanel", [
+        text_ui("Title", (0, 220), (600, 80), "任务完成！", 48, c=(1, 1, 1)),
+        ui("Stars", (0, 100), (400, 120), children=stars),
+        text_ui("GradeText", (0, 0), (300, 60), "0", 36, c=(1, 1, 1)),
+        button("NextButton", (250, -180), "下一关", me, "UIManage.Next"),
+        button("RestartButton", (0, -180), "重玩", me, "UIManage.Restart"),
+        button("HomeButton", (-250, -180), "主页", me, "UIManage.Home"),
+    ])
+    failed = panel("FailedPanel", [
+        text_ui("Title", (0, 220), (600, 80), "时间到了！", 48, c=(1, 1, 1)),
+        button("ReviveButton", (0, 40), "看视频复活", me, "UIManage.ReviveClick",
+               size=(300, 70)),
+        button("RestartButton", (150, -120), "重玩", me, "UIManage.FailedRestart"),
+        button("HomeButton", (-150, -120), "主页", me, "UIManage.Home"),
+    ])
+    paused = panel("PausedPanel", [
+        text_ui("Title", (0, 220), (600, 80), "暂停", 48, c=(1, 1, 1)),
+        button("ResumeButton", (0, 60), "继续", me, "UIManage.Resume"),
+        button("RestartButton", (0, -40), "重玩", me, "UIManage.Restart"),
+        button("HomeButton", (0, -140), "主页", me, "UIManage.Home"),
+    ])
+    revive = panel("RevivePanel", [
+        text_ui("Title", (0, 120), (600, 80), "复活成功，再加30秒！", 40, c=(1, 1, 1)),
+        button("OKButton", (0, -60), "继续", me, "UIManage.OFFPanel"),
+    ])
+    speed = panel("SpeedPanel", [
+        text_ui("Title", (0, 160), (700, 80), "看视频，加速20秒！", 40, c=(1, 1, 1)),
+        button("WatchButton", (0, 20), "看视频加速", me, "UIManage.videoSpeed", "0",
+               size=(300, 70)),
+    ])
+    rate = panel("RateUsPanel", [
+        text_ui("Title", (0, 160), (700, 80), "喜欢这个游戏吗？给我们评分吧！", 36, c=(1, 1, 1)),
+        button("RateNowButton", (150, -40), "现在评分", me, "UIManage.RateNow"),
+        button("RateLaterButton", (-150, -40), "以后再说", me, "UIManage.RateLater"),
+    ])
+    fillbar = ui("FillbarPopup", (0, 0), (900, 320), [image([1, 1, 0.95])], [
+        text_ui("Text", (0, 40), (860, 200), "", 28),
+        button("CloseButton", (0, -110), "知道了", me, "UIManage.barrfullclose"),
+    ], active=False)
+    inter = ui("InterPanel", (0, 0), (1280, 720), [image([0, 0, 0, 0.4])], [
+        ui("Conversation", (0, -200), (1000, 180), [image([1, 1, 1])], active=False),
+        button("OKButton", (0, -320), "好的", me, "UIManage.Panelhide"),
+    ], active=False)
+    info = ui("InfoImage", (0, -120), (700, 80), [image([1, 1, 1, 0.9])], [
+        text_ui("InfoText", (0, 0), (680, 70), "", 32)], active=False, anchor=(0.5, 1))
+    wait_panel = ui("CookingWaitPanel", (0, 120), (400, 60), [image([1, 1, 1, 0.8])], [
+        ui("FoodMakeBar", (0, 0), (380, 30), [image([0.3, 0.8, 0.3])], active=False)],
+        active=False, anchor=(0.5, 0))
+    tutorial = ui("Tutorial", (0, 0), (1280, 720), children=[
+        text_ui("JoyStick", (200, 200), (360, 80), "用摇杆走动", 32, active=False,
+                anchor=(0, 0)),
+        text_ui("SwipeToRotate", (-240, 200), (400, 80), "滑动屏幕转身", 32, active=False,
+                anchor=(1, 0)),
+        text_ui("FollowFootprints", (0, 200), (400, 80), "跟着脚印走", 32, active=False,
+                anchor=(0.5, 0)),
+    ])
+    return obj("Canvas", components=[
+        {"type": "Canvas", "scaleMode": "scaleWithScreen", "referenceSize": [1280, 720],
+         "match": 0.5},
+        ui_manage,
+    ], children=[
+        hud, hand_buttons(), info, wait_panel, tutorial,
+        ui("PointsPopup", (0, 80), (200, 60), [label("+10", 40, (1, 0.8, 0.1))], active=False),
+        ui("LightPanel", (0, 0), (1280, 720), [image([0, 0, 0, 0.85], catches=False)],
+           active=False),
+        fillbar, inter, text_panel, complete, failed, paused, revive, speed, rate,
+    ])
+
+
+# ---- level content (house-local, under Levels/LevelN) ----
+
+def point_volume(size):
+    return trigger(size, (0, size[1] / 2, 0))
+
+
+POINT_BOX = (0.8, 2, 0.8)
+# The pass point at the sink: a thin slab against the counter front. The tap's pin (capsule
+# centred on the washing spot) reaches into it; walking in, the mother touches it only with
+# her front at the counter, where the item she holds is already over the basin, so the
+# point cannot be passed without the wash.
+PASS_AT_SINK = (0, 1, 0.385)
+PASS_AT_SINK_BOX = (0.3, 2, 0.13)
+INSIDE_DISPENSER = (5, 1.45, 0.85)
+
+
+def chain_point(name, spot, script=None, active=False, final=False):
+    """A chain point's volume on the floor at house-local `spot` (x, z)."""
+    o = obj(name, (spot[0], 0, spot[1]), tag="finalPoint" if final else "checkPoint",
+            components=[point_volume(POINT_BOX)])
+    if script is not None:
+        o["components"].append({"type": "PickPointScript", "pickSound": PICK_SOUND} | script)
+    if not active:
+        o["active"] = False
+    return o
+
+
+def level0():
+    # Fd-R at the crib: take the feeder (FDR), wash it (W), fill it (dispenser, R point out of
+    # reach), hand it over (crib side a), then the final point on the hall bench.
+    root = "Levels/Level0"
+    items = obj("Items", children=[
+        obj("Feeder", (-12.55, 0.8, -0.3), prefab="Visual", scale=[0.08, 0.18, 0.08],
+            components=[{"type": "MeshRenderer", "mesh": "cylinder", "color": [0.9, 0.9, 1]}]),
+        obj("BabyFeeder", (-19.5, 0.95, -3.2), prefab="Visual", active=False,
+            scale=[0.08, 0.18, 0.08],
+            components=[{"type": "MeshRenderer", "mesh": "cylinder", "color": [1, 1, 0.85]}]),
+    ])
+    parent = obj("checkPointParent", children=[
+        chain_point("P0", (-13.5, -1.0), script={"placedObject": f"{root}/Items/Feeder"},
+                    active=True),
+        obj("P1", PASS_AT_SINK, tag="checkPoint", active=False,
+            components=[trigger(PASS_AT_SINK_BOX),
+                        {"type": "PickPointScript", "pickSound": PICK_SOUND}]),
+        obj("P2", INSIDE_DISPENSER, tag="checkPoint", active=False,
+            components=[trigger((0.3, 0.3, 0.3)),
+                        {"type": "PickPointScript", "pickSound": PICK_SOUND}]),
+        chain_point("P3", (-18.6, -3.5), script={
+            "placedObject": f"{root}/Items/BabyFeeder", "babyanim": "Baby",
+            "babyLaugh": LAUGH_SOUND}),
+        chain_point("P4", END_SPOTS["FIN"], final=True),
+    ])
+    return [parent, items]
+
+
+LEVEL_CONTENT = {0: level0}
 
 
 def levels():
-    return obj("Levels", world(0, 0, 0), rotation=HOUSE_ROTATION,
-               children=[obj(f"Level{i}", active=False) for i in range(26)])
+    return obj("Levels", world(0, 0, 0), rotation=HOUSE_ROTATION, children=[
+        obj(f"Level{i}", active=False, **({"children": LEVEL_CONTENT[i]()}
+                                          if i in LEVEL_CONTENT else {}))
+        for i in range(LEVEL_COUNT)])
+
+
+# ---- the ad layer: persistent objects the host calls back by name ----
+
+def ad_objects():
+    placeholders = [ui(n, (0, 0), (320, 100), active=False)
+                    for n in ("native", "nativeImg", "InsertTest", "bannerTest", "videoTest",
+                              "InsertVideo", "gameCenterDialog")]
+    ad_manager = obj("ADManager", persistent=True, components=[{"type": "ADManager"}],
+                     children=[obj("Canvas_AD", components=[
+                         {"type": "Canvas", "scaleMode": "scaleWithScreen",
+                          "referenceSize": [1280, 720], "match": 0.5}], children=[
+                         ui("Image", (0, 0), (300, 120), [image([1, 1, 1])], active=False),
+                         ui("ADTest", (0, 0), (1280, 720), children=placeholders)])])
+    publisher = obj("ZentrixAdsManager", persistent=True,
+                    components=[{"type": "ZentrixAdsManager"}])
+    # "MobileController" is not scene data: the host wrapper makes it (persistent) on first use,
+    # and a scene copy would be a second object under the name the host calls back.
+    return [ad_manager, publisher]
 
 
 def scene():
     return {"objects": [
-        obj("GameManager"),  # first in the file: its start activates the level root
+        game_manager(),  # first in the file: its start activates the level root
         house(),
         mother(),
+        pick_sound(),
         baby(),
+        cues(),
+        finish_point(),
+        canvas(),
         spawns(),
         levels(),
         waypoints(),
         obj("Directional Light", rotation=[50, -30, 0],
             components=[{"type": "Light", "lightType": "directional", "intensity": 1}]),
-    ]}
+    ] + ad_objects()}
 
 
 def dump(value, indent=0):

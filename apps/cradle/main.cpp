@@ -8,6 +8,7 @@
 #include "engine/headless/SceneCheck.h"
 #include "game/GameTypes.h"
 #include "game/ads/DesktopHost.h"
+#include "game/autopilot/Autopilot.h"
 
 int main(int argc, char** argv) {
   using namespace cradle;
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
                   [](Context& context, const RunOptions& run) {
                     return prepareDesktopHost(context, run.hostSettings);
                   },
-                  advanceDesktopHost};
+                  withAutopilot(options, advanceDesktopHost, std::cout)};
   if (options.mode == RunMode::CheckScenes)
     return checkScenes(options, setup, std::cout, std::cerr);
   if (!options.headless)

@@ -116,6 +116,12 @@ constexpr std::array kOptions = {
                 o.stats = true;
                 return true;
               }},
+    OptionRow{"--autopilot", "", "",
+              "play the level and print its result as one JSON line (ends the run then)",
+              [](RunOptions& o, std::string_view) {
+                o.autopilot = true;
+                return true;
+              }},
     OptionRow{"--verbose", "", "", "log info lines to stderr",
               [](RunOptions& o, std::string_view) {
                 o.verbose = true;

@@ -39,6 +39,8 @@ struct RunOptions {
   std::uint32_t seed = 1;
   bool stats = false;
   bool verbose = false;
+  // The game plays itself; with neither --seconds nor --frames the run ends with the level.
+  bool autopilot = false;
   bool help = false;
 
   bool operator==(const RunOptions&) const = default;

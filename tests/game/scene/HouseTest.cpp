@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/ads/DesktopHost.h"
+#include "game/ads/Host.h"
 #include "game/autopilot/Waypoint.h"
 #include "tests/support/TestContext.h"
 
@@ -111,6 +114,8 @@ class HouseTest : public ::testing::Test {
   void SetUp() override {
     registerEngineTypes(ctx->types());
     registerGameTypes(ctx->types());
+    // The scene's ad scheduler asks the host for the ad mode as it is created.
+    installHost(*ctx, std::make_shared<DesktopHost>(*ctx, DesktopHostSettings{}));
     loadErrors = ctx->scenes().loadNow("GamePlay 3");
   }
 

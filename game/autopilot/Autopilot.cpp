@@ -1,0 +1,303 @@
+#include "game/autopilot/Autopilot.h"
+
+#include <array>
+#include <memory>
+#include <ostream>
+#include <string_view>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/headless/RunOptions.h"
+#include "engine/headless/ScriptedInput.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/autopilot/AutopilotResult.h"
+#include "game/autopilot/Steering.h"
+#include "game/character/RigidbodyFirstPersonController.h"
+#include "game/core/Tags.h"
+#include "game/props/FoodAction.h"
+#include "game/props/MilkDispanser.h"
+#include "game/props/WaterTap.h"
+#include "game/props/coffee.h"
+#include "game/runtime/GameManager.h"
+#include "game/runtime/UIManage.h"
+#include "game/tasks/PlayerController.h"
+
+namespace cradle {
+
+namespace {
+
+constexpr const char* kTextOk = "UIManage.TextOK";
+// A level scene has its interface and mother from its first frame; past this, there is none.
+constexpr double kLevelGraceSeconds = 1;
+// After the result the game goes on a little, so that what the panel sets off (the
+// interstitial after a finished level) still happens in the run.
+constexpr double kSettleSeconds = 1;
+constexpr float kWaypointReach = 0.8f;
+constexpr float kReplanDistance = 1;
+// Held: pushing forward for a sample period without moving; then the autopilot lets go for
+// a while, as a player would at the tap or the dispenser.
+constexpr double kSamplePeriod = 0.25;
+constexpr float kStillDistance = 0.05f;
+constexpr double kHeldWait = 0.5;
+constexpr int kTriesBeforeJump = 3;
+// How near the lit point must lie to an appliance for the point to be reached through it.
+constexpr float kApplianceReach = 1.5f;
+
+// Whether a station still has something to take: a food or cup not yet eaten or drunk.
+template <class T, GameObject* (T::*item)() const>
+bool stocked(const GameObject& station) {
+  const T* script = station.getComponent<T>();
+  const GameObject* left = script ? (script->*item)() : nullptr;
+  return !left || left->activeInHierarchy();
+}
+bool always(const GameObject&) {
+  return true;
+}
+
+// A needs meter: how full it is (1 = no need), where it refills and the button to press.
+struct MeterRow {
+  Ref<Slider> GameManager::*meter;
+  bool fillsUp;  // the toilet meter rises to its limit; the others drain to nothing
+  std::string_view stationTag;
+  bool (*usable)(const GameObject& station);
+  const char* clickOp;
+};
+constexpr std::array kMeters = {
+    MeterRow{&GameManager::hungerS, false, tag::kFood, &stocked<FoodAction, &FoodAction::food>,
+             "FoodAction.newButton"},
+    MeterRow{&GameManager::coffeeS, false, tag::kCoffee, &stocked<coffee, &coffee::coffee1>,
+             "coffee.newButton"},
+    MeterRow{&GameManager::toiletS, true, tag::kToilet, &always, nullptr},
+};
+constexpr float kRefillBelow = 0.3f;
+constexpr float kRefilledAbove = 0.6f;
+
+// Appliances and the carried items they take. A dirty item is taken to the tap whatever
+// point is lit, since her capsule passes the washing point before the item reaches the
+// basin; the clean feeder goes to the dispenser only for a point inside it, as carrying it
+// there on other steps would fill it a second time.
+struct ApplianceRow {
+  GameObject* (*find)(World& world);
+  std::array<std::string_view, 2> items;
+  bool onlyForPointAtIt;
+};
+template <class T>
+GameObject* applianceOf(World& world) {
+  T* found = world.findFirst<T>();
+  return found ? &found->object() : nullptr;
+}
+const std::array kAppliances = {
+    ApplianceRow{&applianceOf<WaterTap>, {tag::kFeeder, tag::kPacifier}, false},
+    ApplianceRow{&applianceOf<MilkDispanser>, {tag::kCleanFeeder, {}}, true},
+};
+
+float floorDistance(Vec3 a, Vec3 b) {
+  return Vec3{a.x - b.x, 0, a.z - b.z}.length();
+}
+
+bool shown(const ObjectRef& object) {
+  GameObject* o = object.get();
+  return o && o->activeInHierarchy();
+}
+
+bool carries(const GameObject& object, std::string_view itemTag) {
+  if (!object.activeInHierarchy()) return false;
+  if (object.compareTag(itemTag)) return true;
+  for (const auto& child : object.children())
+    if (carries(*child, itemTag)) return true;
+  return false;
+}
+
+GameObject* litPoint(PlayerController& player) {
+  GameObject* parent = player.checkPointParent();
+  if (!parent || !parent->activeInHierarchy()) return nullptr;
+  for (const auto& child : parent->children())
+    if (child->activeSelf() &&
+        (child->compareTag(tag::kCheckPoint) || child->compareTag(tag::kFinalPoint)))
+      return child.get();
+  return nullptr;
+}
+
+float fullness(const MeterRow& row, const Slider& slider) {
+  return row.fillsUp ? 1 - slider.value() : slider.value();
+}
+
+void release(Input& input) {
+  input.setAxis("Vertical", 0);
+  input.setAxis("Horizontal", 0);
+  input.setAxis("Mouse X", 0);
+}
+
+}  // namespace
+
+void Autopilot::afterFrame(Context& context) {
+  if (finished_) {
+    if (quitWhenDone_ && context.clock().realTime() >= finishedAt_ + kSettleSeconds)
+      context.requestQuit();
+    return;
+  }
+  Input& input = context.input();
+  UIManage* ui = UIManage::instance(context);
+  PlayerController* player = PlayerController::instance(context);
+  if (!ui || !player) {
+    release(input);
+    if (context.clock().realTime() < kLevelGraceSeconds) return;
+    context.log().error("autopilot: scene '" + context.scenes().current() +
+                        "' has no level to play (no UIManage or PlayerController)");
+    return finish(context, ui, player, false);
+  }
+  if (shown(ui->completePanel) || shown(ui->failedPanel))
+    return finish(context, ui, player, shown(ui->completePanel));
+  release(input);
+  if (shown(ui->TextPanel)) {
+    if (Button* ok = findButtonBoundTo(context, kTextOk)) ok->click();
+    return;
+  }
+  if (context.clock().timeScale() == 0 || context.clock().gameTime() < waitUntil_) return;
+  if (std::optional<Goal> goal = chooseGoal(context, *player))
+    walkTo(context, player->object(), *goal);
+}
+
+std::optional<Autopilot::Goal> Autopilot::chooseGoal(Context& context, PlayerController& player) {
+  GameObject& mother = player.object();
+  if (std::optional<Goal> refill = refillGoal(context, mother.transform().position()))
+    return refill;
+  GameObject* point = litPoint(player);
+  if (!point) return std::nullopt;
+  Goal goal{point, point->transform().position()};
+  World& world = context.world();
+  for (const ApplianceRow& row : kAppliances) {
+    GameObject* appliance = row.find(world);
+    if (!appliance || (row.onlyForPointAtIt && floorDistance(appliance->transform().position(),
+                                                             goal.position) > kApplianceReach))
+      continue;
+    for (std::string_view item : row.items)
+      if (!item.empty() && carries(mother, item))
+        return Goal{appliance, appliance->transform().position()};
+  }
+  return goal;
+}
+
+std::optional<Autopilot::Goal> Autopilot::refillGoal(Context& context, Vec3 mother) {
+  GameManager* manager = GameManager::instance(context);
+  if (!manager) return std::nullopt;
+  auto meterOf = [manager](const MeterRow& row) -> Slider* {
+    Slider* slider = (manager->*row.meter).get();
+    return slider && slider->object().activeInHierarchy() ? slider : nullptr;
+  };
+  if (refilling_ >= 0) {
+    Slider* slider = meterOf(kMeters[refilling_]);
+    if (!slider || fullness(kMeters[refilling_], *slider) >= kRefilledAbove) refilling_ = -1;
+  }
+  for (size_t i = 0; refilling_ < 0 && i < kMeters.size(); ++i)
+    if (Slider* slider = meterOf(kMeters[i]);
+        slider && fullness(kMeters[i], *slider) < kRefillBelow)
+      refilling_ = static_cast<int>(i);
+  if (refilling_ < 0) return std::nullopt;
+
+  const MeterRow& row = kMeters[refilling_];
+  GameObject* nearest = nullptr;
+  for (GameObject* station : context.world().findAllWithTag(row.stationTag)) {
+    if (!row.usable(*station)) continue;
+    if (!nearest || floorDistance(station->transform().position(), mother) <
+                        floorDistance(nearest->transform().position(), mother))
+      nearest = station;
+  }
+  if (!nearest) {
+    refilling_ = -1;  // nothing left to refill at: the task chain goes on
+    return std::nullopt;
+  }
+  return Goal{nearest, nearest->transform().position(), row.clickOp};
+}
+
+void Autopilot::walkTo(Context& context, GameObject& mother, const Goal& goal) {
+  const Vec3 at = mother.transform().position();
+  // The hand button shows only while she stands at a station, so seeing it means arrival.
+  if (goal.clickOp)
+    if (Button* hand = findButtonBoundTo(context, goal.clickOp)) {
+      hand->click();
+      return;
+    }
+  if (goal.object.get() != plannedFor_.get() ||
+      floorDistance(goal.position, plannedGoal_) > kReplanDistance) {
+    plannedFor_ = goal.object;
+    plannedGoal_ = goal.position;
+    graph_ = waypointGraphOf(context.world());
+    path_ = planPath(graph_, nearestNode(graph_, at), nearestNode(graph_, goal.position));
+    // One waypoint for both ends: the goal is in her room, and the waypoint may lie beyond it.
+    if (path_.size() == 1) path_.clear();
+    nextNode_ = 0;
+  }
+  while (nextNode_ < path_.size() &&
+         floorDistance(at, graph_.positions[path_[nextNode_]]) < kWaypointReach)
+    ++nextNode_;
+  const Vec3 aim = nextNode_ < path_.size() ? graph_.positions[path_[nextNode_]] : goal.position;
+
+  auto* body = mother.getComponent<RigidbodyFirstPersonController>();
+  const float sensitivity = body ? body->mouseLook().XSensitivity : 0;
+  SteerAxes axes = steerToward(headingError(mother.transform().forward(), at, aim), sensitivity);
+  // The first level's tutorial lets her turn only once she has walked.
+  if (body && !body->rotationAllowed()) axes.vertical = 1;
+  Input& input = context.input();
+  if (held(context, at, axes.vertical > 0)) {
+    // Still after several tries with her body free: she is caught on an edge, so hop off it.
+    if (stillTries_ >= kTriesBeforeJump && body && body->enabled()) {
+      input.pressButton("Jump");
+      stillTries_ = 0;
+    }
+    return;
+  }
+  input.setAxis("Mouse X", axes.mouseX);
+  input.setAxis("Vertical", axes.vertical);
+}
+
+bool Autopilot::held(Context& context, Vec3 mother, bool pushing) {
+  const double now = context.clock().gameTime();
+  if (!pushing || sampledAt_ < 0) {
+    lastSample_ = mother;
+    sampledAt_ = pushing ? now : -1;
+    return false;
+  }
+  if (now - sampledAt_ < kSamplePeriod) return false;
+  const bool still = floorDistance(mother, lastSample_) < kStillDistance;
+  lastSample_ = mother;
+  sampledAt_ = -1;
+  stillTries_ = still ? stillTries_ + 1 : 0;
+  if (still) waitUntil_ = now + kHeldWait;
+  return still;
+}
+
+void Autopilot::finish(Context& context, const UIManage* ui, const PlayerController* player,
+                       bool complete) {
+  release(context.input());
+  finished_ = true;
+  AutopilotResult result;
+  result.complete = complete;
+  if (ui)
+    for (const ObjectRef& star : ui->levelStars)
+      if (shown(star)) ++result.stars;
+  if (GameManager* manager = GameManager::instance(context)) {
+    result.level = manager->level();
+    result.ticksLeft = manager->timeCount;
+  }
+  result.gameSeconds = context.clock().gameTime();
+  if (player) result.steps = player->counter();
+  out_ << resultLine(result) << std::endl;
+  finishedAt_ = context.clock().realTime();
+}
+
+std::function<void(Context&)> withAutopilot(const RunOptions& options,
+                                            std::function<void(Context&)> hook, std::ostream& out) {
+  if (!options.autopilot) return hook;
+  auto pilot = std::make_shared<Autopilot>(out, !options.seconds && !options.frames);
+  return [pilot, hook = std::move(hook)](Context& context) {
+    if (hook) hook(context);
+    pilot->afterFrame(context);
+  };
+}
+
+}  // namespace cradle

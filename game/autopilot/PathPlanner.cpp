@@ -1,0 +1,96 @@
+#include "game/autopilot/PathPlanner.h"
+
+#include <functional>
+#include <limits>
+#include <queue>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/autopilot/Waypoint.h"
+
+namespace cradle {
+
+namespace {
+
+float floorDistance(Vec3 a, Vec3 b) {
+  return Vec3{a.x - b.x, 0, a.z - b.z}.length();
+}
+
+void collectWaypoints(GameObject& object, std::vector<GameObject*>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (auto* waypoint = object.getComponent<Waypoint>(); waypoint && waypoint->enabled())
+    out.push_back(&object);
+  for (const auto& child : object.children())
+    collectWaypoints(*child, out);
+}
+
+}  // namespace
+
+WaypointGraph waypointGraphOf(const World& world) {
+  std::vector<GameObject*> nodes;
+  for (const auto& root : world.roots())
+    collectWaypoints(*root, nodes);
+  std::unordered_map<const GameObject*, int> index;
+  for (size_t i = 0; i < nodes.size(); ++i)
+    index.emplace(nodes[i], static_cast<int>(i));
+
+  WaypointGraph graph;
+  for (GameObject* node : nodes) {
+    graph.positions.push_back(node->transform().position());
+    std::vector<int>& links = graph.links.emplace_back();
+    for (const ObjectRef& link : node->getComponent<Waypoint>()->links())
+      if (auto found = index.find(link.get()); found != index.end()) links.push_back(found->second);
+  }
+  return graph;
+}
+
+int nearestNode(const WaypointGraph& graph, Vec3 point) {
+  int best = -1;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (int i = 0; i < graph.size(); ++i) {
+    const float d = floorDistance(graph.positions[i], point);
+    if (d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+std::vector<int> planPath(const WaypointGraph& graph, int start, int goal) {
+  const int n = graph.size();
+  if (start < 0 || goal < 0 || start >= n || goal >= n) return {};
+  constexpr float kUnreached = std::numeric_limits<float>::max();
+  std::vector<float> cost(n, kUnreached);
+  std::vector<int> from(n, -1);
+  std::vector<bool> closed(n, false);
+  using Entry = std::pair<float, int>;  // estimated total, node
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  const Vec3 target = graph.positions[goal];
+  cost[start] = 0;
+  open.emplace(floorDistance(graph.positions[start], target), start);
+  while (!open.empty()) {
+    const int node = open.top().second;
+    open.pop();
+    if (closed[node]) continue;
+    closed[node] = true;
+    if (node == goal) break;
+    for (int next : graph.links[node]) {
+      const float through =
+          cost[node] + floorDistance(graph.positions[node], graph.positions[next]);
+      if (closed[next] || through >= cost[next]) continue;
+      cost[next] = through;
+      from[next] = node;
+      open.emplace(through + floorDistance(graph.positions[next], target), next);
+    }
+  }
+  if (!closed[goal]) return {};
+  std::vector<int> path;
+  for (int node = goal; node != -1; node = from[node])
+    path.insert(path.begin(), node);
+  return path;
+}
+
+}  // namespace cradle
