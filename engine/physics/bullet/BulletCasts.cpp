@@ -75,19 +75,21 @@ int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
 }
 
 // Bullet offers each hit nearer than the nearest so far; one not admitted leaves that nearest
-// as it was, so what lies beyond it is still found.
-class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
+// as it was, so what lies beyond it is still found. The ray and the sweep differ only in
+// their callback types and in where a result names the object hit.
+template <class Callback, class Result, const btCollisionObject* Result::*kObject>
+class Nearest : public Callback {
  public:
-  NearestRay(const btVector3& from, const btVector3& to, const Admission& admission)
-      : ClosestRayResultCallback(from, to), admission_(admission) {
-    m_collisionFilterGroup = group::kQuery;
-    m_collisionFilterMask = admission.mask();
+  Nearest(const btVector3& from, const btVector3& to, const Admission& admission)
+      : Callback(from, to), admission_(admission) {
+    this->m_collisionFilterGroup = group::kQuery;
+    this->m_collisionFilterMask = admission.mask();
   }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorldSpace) override {
-    ColliderRecord* c = colliderAt(r.m_collisionObject, childIndex(r.m_localShapeInfo));
-    if (!admission_.admits(c)) return m_closestHitFraction;
+  btScalar addSingleResult(Result& r, bool inWorldSpace) override {
+    ColliderRecord* c = colliderAt(r.*kObject, childIndex(r.m_localShapeInfo));
+    if (!admission_.admits(c)) return this->m_closestHitFraction;
     hit = c;
-    return ClosestRayResultCallback::addSingleResult(r, inWorldSpace);
+    return Callback::addSingleResult(r, inWorldSpace);
   }
   ColliderRecord* hit = nullptr;
 
@@ -95,24 +97,12 @@ class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
   const Admission& admission_;
 };
 
-class NearestSweep : public btCollisionWorld::ClosestConvexResultCallback {
- public:
-  NearestSweep(const btVector3& from, const btVector3& to, const Admission& admission)
-      : ClosestConvexResultCallback(from, to), admission_(admission) {
-    m_collisionFilterGroup = group::kQuery;
-    m_collisionFilterMask = admission.mask();
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorldSpace) override {
-    ColliderRecord* c = colliderAt(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
-    if (!admission_.admits(c)) return m_closestHitFraction;
-    hit = c;
-    return ClosestConvexResultCallback::addSingleResult(r, inWorldSpace);
-  }
-  ColliderRecord* hit = nullptr;
-
- private:
-  const Admission& admission_;
-};
+using NearestRay =
+    Nearest<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult,
+            &btCollisionWorld::LocalRayResult::m_collisionObject>;
+using NearestSweep =
+    Nearest<btCollisionWorld::ClosestConvexResultCallback, btCollisionWorld::LocalConvexResult,
+            &btCollisionWorld::LocalConvexResult::m_hitCollisionObject>;
 
 // The cast's length, or 0 when there is nothing to cast.
 float lengthOf(Vec3 direction, float maxDistance) {
