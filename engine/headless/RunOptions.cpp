@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "engine/core/TextNumber.h"
 
 namespace cradle {
 
@@ -12,19 +13,9 @@ namespace {
 
 constexpr std::string_view kCheckScenes = "check-scenes";
 
-// Reads the whole of text as a number; partial reads ("3x", "1.5" as an integer) fail.
-template <typename Number>
-std::optional<Number> readNumber(std::string_view text) {
-  Number value{};
-  const char* end = text.data() + text.size();
-  auto [stop, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
 // from_chars accepts "inf" and "nan"; no duration means either.
 std::optional<double> readPositiveSeconds(std::string_view text) {
-  auto value = readNumber<double>(text);
+  auto value = readWholeNumber<double>(text);
   if (!value || !std::isfinite(*value) || *value <= 0) return std::nullopt;
   return value;
 }
@@ -66,7 +57,7 @@ constexpr std::array kOptions = {
                 if (eq == std::string_view::npos || eq == 0) return false;
                 std::string_view text = v.substr(eq + 1);
                 PrefAssignment pref{std::string(v.substr(0, eq)), std::string(text)};
-                if (auto number = readNumber<int>(text)) pref.value = *number;
+                if (auto number = readWholeNumber<int>(text)) pref.value = *number;
                 o.prefs.push_back(std::move(pref));
                 return true;
               }},
@@ -95,7 +86,7 @@ constexpr std::array kOptions = {
               }},
     OptionRow{"--frames", "N", "a positive integer", "stop after N frames",
               [](RunOptions& o, std::string_view v) {
-                o.frames = readNumber<long long>(v);
+                o.frames = readWholeNumber<long long>(v);
                 return o.frames && *o.frames > 0;
               }},
     OptionRow{"--dt", "S", "seconds in (0, 1]", "real time per frame (default 1/60)",
@@ -107,7 +98,7 @@ constexpr std::array kOptions = {
               }},
     OptionRow{"--seed", "N", "an unsigned 32-bit integer", "random seed (default 1)",
               [](RunOptions& o, std::string_view v) {
-                auto seed = readNumber<std::uint32_t>(v);
+                auto seed = readWholeNumber<std::uint32_t>(v);
                 if (seed) o.seed = *seed;
                 return seed.has_value();
               }},

@@ -1,23 +1,15 @@
 #include "game/ads/HostSettings.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/TextNumber.h"
+
 namespace cradle {
 
 namespace {
-
-template <typename Number>
-std::optional<Number> readNumber(std::string_view text) {
-  Number value{};
-  const char* end = text.data() + text.size();
-  auto [stop, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
 
 struct SettingRow {
   std::string_view key;
@@ -34,7 +26,7 @@ constexpr std::array kSettings = {
                }},
     SettingRow{"ggtype", "an integer",
                [](DesktopHostSettings& s, std::string_view v) {
-                 auto mode = readNumber<int>(v);
+                 auto mode = readWholeNumber<int>(v);
                  if (mode) s.adMode = *mode;
                  return mode.has_value();
                }},
@@ -62,7 +54,7 @@ constexpr std::array kSettings = {
                }},
     SettingRow{"videoDelay", "a number of seconds >= 0",
                [](DesktopHostSettings& s, std::string_view v) {
-                 auto delay = readNumber<double>(v);
+                 auto delay = readWholeNumber<double>(v);
                  if (!delay || !std::isfinite(*delay) || *delay < 0) return false;
                  s.videoDelay = *delay;
                  return true;

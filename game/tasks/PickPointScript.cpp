@@ -53,6 +53,10 @@ const char* modeName(bool held, Held rule) {
 
 }  // namespace
 
+ObjectRef& cueObject(GameManager& runtime, Cue cue) {
+  return runtime.*kCueFields[static_cast<size_t>(cue)];
+}
+
 const ComponentType& PickPointScript::staticType() {
   static const ComponentType type =
       describe<PickPointScript>("PickPointScript")
@@ -259,8 +263,7 @@ void PickPointScript::run(const TaskAction& action) {
     case Act::kShowCue:
     case Act::kHideCue:
       if (runtime)
-        setActive(runtime->*kCueFields[static_cast<size_t>(action.arg)],
-                  action.act == Act::kShowCue,
+        setActive(cueObject(*runtime, static_cast<Cue>(action.arg)), action.act == Act::kShowCue,
                   std::string(cueName(static_cast<Cue>(action.arg))).c_str());
       else
         log.warning("PickPointScript: no GameManager for a cue");

@@ -67,6 +67,12 @@ enum class Act : std::uint8_t {
   kHideChoosniIfMyscript,
 };
 
+class GameManager;
+class ObjectRef;
+
+// The level runtime's object that shows this cue.
+ObjectRef& cueObject(GameManager& runtime, Cue cue);
+
 struct TaskAction {
   Act act;
   int arg = 0;

@@ -114,24 +114,11 @@ class TaskWorld : public ::testing::Test {
     // The instance is set on creation; the level set-up is not part of these tests.
     runtime->setEnabled(false);
     runtime->cancelInvoke();
-    std::array<ObjectRef GameManager::*, kCueCount> fields = {&GameManager::babycry,
-                                                              &GameManager::cloudPanel,
-                                                              &GameManager::feedercloud,
-                                                              &GameManager::diapercloud,
-                                                              &GameManager::pacifiercloud,
-                                                              &GameManager::purpleDuckToy,
-                                                              &GameManager::YellowDuckToycloud,
-                                                              &GameManager::yellowBallCloud,
-                                                              &GameManager::purpleBallCloud,
-                                                              &GameManager::elephantcloud,
-                                                              &GameManager::couchCloud,
-                                                              &GameManager::vacuumCloud,
-                                                              &GameManager::swing};
     for (int i = 0; i < kCueCount; ++i) {
       Cue cue = static_cast<Cue>(i);
       cues[i] = make(std::string(cueName(cue)), runtimeObject,
                      cue == Cue::kBabyCry || cue == Cue::kCloudPanel);
-      (*runtime).*fields[i] = cues[i];
+      cueObject(*runtime, cue) = cues[i];
     }
     machine = make("machine", runtimeObject);
     machine->addComponent<Animator>()->setEnabled(false);
