@@ -9,6 +9,7 @@ packages=(
   libbullet-dev nlohmann-json3-dev libstb-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
+  openjdk-17-jdk-headless
   xvfb xauth xdotool
 )
 

@@ -179,7 +179,7 @@ def walls_of(room):
             else:
                 pos, scale = (line, WALL_H / 2, mid), (WALL_T, WALL_H, length)
             out.append(obj(n, pos, prefab="WallSegment", scale=[r(v) for v in scale],
-                           components=colour(c)))
+                           components=colour(c) + CATCHES))
     return out
 
 
@@ -187,6 +187,7 @@ def floor_and_ceiling(room):
     x0, x1, z0, z1, c = ROOMS[room]
     floor = box_from("Floor", x0, x1, -0.2, 0, z0, z1, [v * 0.7 for v in c])
     floor["prefab"] = "FloorSlab"
+    floor["components"] += CATCHES
     out = [floor]
     if room in CEILINGS:
         out.append(box_from("Ceiling", x0, x1, CEILING_Y - CEILING_T / 2,
@@ -195,6 +196,14 @@ def floor_and_ceiling(room):
 
 
 WOOD, WHITE, METAL = [0.6, 0.45, 0.3], [0.95, 0.95, 0.95], [0.7, 0.72, 0.75]
+# A thrown diaper that misses the basket lands on a floor or a wall (or a doorway's lintel, or
+# the basket's own sides) and goes back to the mother's hand from there.
+CATCHES = [{"type": "trashScript"}]
+
+
+def catching(o):
+    o["components"] = o.get("components", []) + CATCHES
+    return o
 
 # The dining table: foods in a row on its north side, cups on its south side, each trigger
 # clear of its neighbours and at least 1 m off the routes through the kitchen.
@@ -299,17 +308,65 @@ def hall():
         ("Body", -0.8, 0.8, 0, 0.5, -9.8, -9.2, WOOD)], [("Point", (0, -8))])]
 
 
+def baby_model(pos, lying=False):
+    """A hidden baby at a carry spot: the placed object of the point that sets her down."""
+    return obj("BabyModel", pos, prefab="Visual", active=False,
+               rotation=[90, 0, 0] if lying else [0, 0, 0], scale=[0.25, 0.3, 0.25],
+               components=[{"type": "MeshRenderer", "mesh": "capsule",
+                            "color": [1.0, 0.85, 0.75]}])
+
+
+# The pamper field of levels 13 and 17: ten pampers for the vacuum's nozzle, two rows of five
+# clear of the room's triggers; the field is the vacuum point's placed object.
+PAMPER_FIELD = (-4, 0, -16.75)
+PAMPER_X = [-7, -5.5, -4, -2.5, -1]
+PAMPER_Z = [-18.5, -15]
+
+
+def pamper_field():
+    pampers = []
+    for row, z in enumerate(PAMPER_Z):
+        for i, x in enumerate(PAMPER_X):
+            pampers.append(obj(f"Pamper{row * len(PAMPER_X) + i + 1}", at(PAMPER_FIELD, (x, z)),
+                               tag="Pamper", components=[trigger((0.3, 0.2, 0.3), (0, 0.1, 0))],
+                               children=[block("Pad", (0, 0.03, 0), (0.25, 0.06, 0.2),
+                                               [1, 1, 0.95], solid=False)]))
+    return obj("PamperField", PAMPER_FIELD, active=False, children=pampers)
+
+
+# The wall painting: the canvas carries the painting script, its own look and the brush's
+# trigger volume, a 0.6 m deep box in front of it (in the canvas's scaled frame).
+CANVAS_POS = (1.6, 0, -16)
+CANVAS_AT = (0.27, 1.6, 0)
+CANVAS_SIZE = (0.04, 1.0, 1.4)
+BRUSH_VOLUME_CENTRE = (0, 1.5, 0)
+BRUSH_VOLUME = (0.6, 1.4, 1.4)
+PAINTED = [0.85, 0.45, 0.35]
+
+
+def painting():
+    local_centre = [(c - a) / s for c, a, s in zip(BRUSH_VOLUME_CENTRE, CANVAS_AT, CANVAS_SIZE)]
+    local_size = [v / s for v, s in zip(BRUSH_VOLUME, CANVAS_SIZE)]
+    canvas = block("Canvas", CANVAS_AT, CANVAS_SIZE, WHITE, solid=False)
+    canvas["components"] += [trigger(local_size, local_centre),
+                             {"type": "painting", "materal": PAINTED}]
+    return obj("Painting", CANVAS_POS, children=[canvas, obj("StandingSpot", (-0.6, 0, 0))])
+
+
 def living_room():
-    canvas_pos = (1.6, 0, -16)
+    swing = furniture("Swing", (-7.8, 0, -13.2), [
+        ("Seat", -8.3, -7.3, 0, 0.6, -13.6, -12.8, [0.9, 0.8, 0.6]),
+        ("Frame", -8.35, -7.25, 0.6, 1.6, -13.25, -13.15, WOOD, False)],
+        [("SideA", (-9, -12.5)), ("SideB", (-7, -11.4))])
+    swing["children"].append(baby_model((0, 0.75, 0.1)))
+    couch = furniture("Couch", (-11.35, 0, -18.2), [
+        ("Seat", -11.8, -10.9, 0, 0.45, -19.0, -17.4, [0.5, 0.5, 0.8]),
+        ("Back", -11.8, -11.55, 0.45, 0.9, -19.0, -17.4, [0.5, 0.5, 0.8])],
+        [("SideA", (-10, -17)), ("SideB", (-10, -19.4))])
+    couch["children"].append(baby_model((0.15, 0.6, 0), lying=True))
     return [
-        furniture("Swing", (-7.8, 0, -13.2), [
-            ("Seat", -8.3, -7.3, 0, 0.6, -13.6, -12.8, [0.9, 0.8, 0.6]),
-            ("Frame", -8.35, -7.25, 0.6, 1.6, -13.25, -13.15, WOOD, False)],
-            [("SideA", (-9, -12.5)), ("SideB", (-7, -11.4))]),
-        furniture("Couch", (-11.35, 0, -18.2), [
-            ("Seat", -11.8, -10.9, 0, 0.45, -19.0, -17.4, [0.5, 0.5, 0.8]),
-            ("Back", -11.8, -11.55, 0.45, 0.9, -19.0, -17.4, [0.5, 0.5, 0.8])],
-            [("SideA", (-10, -17)), ("SideB", (-10, -19.4))]),
+        swing,
+        couch,
         obj("Caddy", (-3.5, 0, -21.6), children=[
             furniture("Bin", (-2.5, 0, 0), [
                 ("Body", -2.8, -2.2, 0, 0.7, -0.25, 0.25, [0.5, 0.6, 0.5])],
@@ -324,23 +381,32 @@ def living_room():
             [("Point", (0.5, -12.5))]),
         furniture("CraftShelf", (-1.0, 0, -10.35), [
             ("Body", -1.6, -0.4, 0, 1.2, -10.6, -10.1, WOOD)], [("Point", (-1.0, -11.4))]),
-        obj("PamperField", (-4, 0, -16.75)),
-        obj("Painting", canvas_pos,
-            components=[trigger((0.6, 1.4, 1.4), (0, 1.5, 0))],
-            children=[block("Canvas", (0.27, 1.6, 0), (0.04, 1.0, 1.4), WHITE, solid=False),
-                      obj("StandingSpot", (-0.6, 0, 0))]),
+        pamper_field(),
+        painting(),
     ]
 
 
 def bathroom():
+    tub = furniture("Tub", (6, 0, -17.45), [
+        ("Body", 4.9, 7.1, 0, 0.55, -17.85, -17.05, WHITE)], [("Point", (6, -16))])
+    tub["children"] += [block("Water", (0, 0.56, 0), (2.0, 0.02, 0.6), [0.6, 0.8, 1.0],
+                              solid=False),
+                        baby_model((0, 0.65, 0), lying=True)]
+    toilet = furniture("Toilet", (8.8, 0, -10.7), [
+        ("Bowl", 9.3, 9.85, 0, 0.45, -11.0, -10.4, WHITE)], tag="toilet",
+        components=[trigger((0.8, 2, 0.8), (0, 1, 0)),
+                    {"type": "toiletACtion", "cleanToilet": "./CleanLook",
+                     "dirtyToilet": "./DirtyLook"}])
+    toilet["children"] += [
+        block("CleanLook", (0.775, 0.46, 0), (0.5, 0.02, 0.5), WHITE, solid=False),
+        block("DirtyLook", (0.775, 0.46, 0), (0.5, 0.02, 0.5), [0.6, 0.5, 0.3], solid=False)
+        | {"active": False},
+    ]
     return [
-        furniture("Tub", (6, 0, -17.45), [
-            ("Body", 4.9, 7.1, 0, 0.55, -17.85, -17.05, WHITE)], [("Point", (6, -16))]),
+        tub,
         furniture("Shelf", (9.6, 0, -15), [
             ("Body", 9.35, 9.85, 0, 1.4, -15.45, -14.55, WOOD)], [("Point", (8.5, -15))]),
-        furniture("Toilet", (8.8, 0, -10.7), [
-            ("Bowl", 9.3, 9.85, 0, 0.45, -11.0, -10.4, WHITE)], tag="toilet",
-            components=[trigger((0.8, 2, 0.8), (0, 1, 0))]),
+        toilet,
     ]
 
 
@@ -350,21 +416,41 @@ def utility():
             ("Body", 8.65, 9.35, 0, 0.6, -5.75, -5.25, [0.9, 0.85, 0.6])],
             [("Point", (9, -4.5))]),
         furniture("WashingMachine", (12.5, 0, -5.5), [
-            ("Body", 12.15, 12.85, 0, 0.9, -5.85, -5.15, WHITE)], [("Point", (12.5, -4.5))]),
+            ("Body", 12.15, 12.85, 0, 0.9, -5.85, -5.15, WHITE),
+            ("Drum", 12.3, 12.7, 0.3, 0.7, -5.16, -5.14, [0.3, 0.35, 0.45], False)],
+            [("Point", (12.5, -4.5))],
+            components=[{"type": "Animator", "controller": "WashingMachine",
+                         "enabled": False}]),
     ]
+
+
+def basket(side):
+    o = furniture("Basket", (19, 0, -17), [
+        ("Bottom", 18.7, 19.3, 0, 0.05, -17.3, -16.7, side),
+        ("SideNorth", 18.7, 19.3, 0, 0.6, -16.75, -16.7, side),
+        ("SideSouth", 18.7, 19.3, 0, 0.6, -17.3, -17.25, side),
+        ("SideEast", 19.25, 19.3, 0, 0.6, -17.25, -16.75, side),
+        ("SideWest", 18.7, 18.75, 0, 0.6, -17.25, -16.75, side)], tag="basket")
+    for part in o["children"]:
+        catching(part)
+    # The mouth is an object of its own: a trigger beside the solid parts on one object would
+    # share their static shape.
+    o["children"] += [
+        obj("Mouth", (0, 0.45, 0), tag="basket", components=[
+            trigger((0.5, 0.3, 0.5)),
+            {"type": "trashScript", "uiManage": "Canvas", "cylinder": "../HitEffect",
+             "audio": "."},
+            {"type": "AudioSource", "clip": "success", "playOnAwake": False}]),
+        block("HitEffect", (0, 0.9, 0), (0.1, 0.6, 0.1), [1, 0.9, 0.3], solid=False)
+        | {"active": False}]
+    return o
 
 
 def playroom():
     side = [0.6, 0.45, 0.3]
     return [
         # The basket's trigger fills its mouth; its sides catch a diaper that falls short.
-        furniture("Basket", (19, 0, -17), [
-            ("Bottom", 18.7, 19.3, 0, 0.05, -17.3, -16.7, side),
-            ("SideNorth", 18.7, 19.3, 0, 0.6, -16.75, -16.7, side),
-            ("SideSouth", 18.7, 19.3, 0, 0.6, -17.3, -17.25, side),
-            ("SideEast", 19.25, 19.3, 0, 0.6, -17.25, -16.75, side),
-            ("SideWest", 18.7, 18.75, 0, 0.6, -17.25, -16.75, side)], tag="basket",
-            components=[trigger((0.5, 0.3, 0.5), (0, 0.45, 0))]),
+        basket(side),
         obj("ThrowLine", (15, 0, -13.5), children=[
             block("Mark", (0, 0.005, 0), (2, 0.01, 0.08), [1, 1, 1], solid=False)]),
         obj("DiaperPile", (12.2, 0, -15.8), tag="level4",
@@ -373,15 +459,42 @@ def playroom():
     ]
 
 
+# Doors with a leaf that swings open while the mother stands in the doorway (OpenD turns the
+# hinge to -90 degrees and back to 180). The leaves are looks only, so a door never blocks a
+# route; the sensor is an unrotated box through the doorway, clear of every other trigger.
+# The doors marked "animated" also drive the Door animator (DoorOpen: "open" / "close").
+ANIMATED_DOORS = {"HallBath", "KitchenUtility"}
+DOOR_SENSOR_DEPTH = 2.4
+DOOR_LEAF_T = 0.04
+
+
+def door_leaf(width):
+    """The hinge at the opening's +x edge, closed at 180 degrees: the leaf then spans it."""
+    return obj("Hinge", (width / 2, 0, 0), rotation=[0, 180, 0], children=[
+        block("Leaf", (width / 2, LINTEL_BOTTOM / 2, 0), (width, LINTEL_BOTTOM, DOOR_LEAF_T),
+              [0.75, 0.6, 0.45], solid=False)])
+
+
+def door_sensor(name, axis, line, mid, width, animated):
+    across = (DOOR_SENSOR_DEPTH, 2, width) if axis == "x" else (width, 2, DOOR_SENSOR_DEPTH)
+    pos = (line, 0, mid) if axis == "x" else (mid, 0, line)
+    components = [trigger(across, (0, 1, 0)), {"type": "OpenD", "door": f"../{name}/Hinge"}]
+    if animated:
+        components += [{"type": "Animator", "controller": "Door"}, {"type": "DoorOpen"}]
+    return obj(f"{name}Sensor", pos, components=components)
+
+
 def doors():
     out = []
     for name, axis, line, g0, g1 in DOORS:
         mid, width = (g0 + g1) / 2, g1 - g0
         o = obj(name, (line, 0, mid) if axis == "x" else (mid, 0, line), prefab="Doorway",
-                overrides={"Lintel": {"scale": [r(width), r(WALL_H - LINTEL_BOTTOM), WALL_T]}})
+                overrides={"Lintel": {"scale": [r(width), r(WALL_H - LINTEL_BOTTOM), WALL_T],
+                                      "components": CATCHES}})
         if axis == "x":
             o["rotation"] = [0, 90, 0]
-        out.append(o)
+        o["children"] = [door_leaf(width)]
+        out += [o, door_sensor(name, axis, line, mid, width, name in ANIMATED_DOORS)]
     return out
 
 
@@ -528,8 +641,11 @@ def slots():
         if i == 19:
             s["position"] = list(DIAPER_POSE)
         if i == 18:
-            s["children"] = [obj("Nozzle", (0, -0.85, 0.15),
-                                 components=[trigger((0.4, 0.3, 0.3))])]
+            s["children"] = [obj("Nozzle", (0, -0.85, 0.15), children=[
+                effect("Dust", (0, 0.1, 0), (0.3, 0.2, 0.3), [0.8, 0.75, 0.7])],
+                components=[trigger((0.4, 0.3, 0.3)),
+                            {"type": "pipe", "diaper": 20, "trash": 20,
+                             "particles": "./Dust"}])]
         out.append(s)
     return out
 
@@ -543,6 +659,31 @@ LAUGH_SOUND = "success"
 
 def effect(name, pos, size, c):
     return block(name, pos, size, c, solid=False) | {"active": False}
+
+
+def arrow():
+    """The direction arrow ahead of the mother, low in her view; it turns in world terms."""
+    return obj("Arrow", (0, 0.3, 0.9), components=[
+        {"type": "ArrowRotator", "FPoint": "FinishPoint", "stepPoint": "StepMarker"}],
+        children=[
+            block("Shaft", (0, 0, -0.05), (0.03, 0.03, 0.25), [0.2, 0.8, 0.3], solid=False),
+            block("Head", (0, 0, 0.1), (0.09, 0.03, 0.09), [0.2, 0.8, 0.3], solid=False)
+            | {"rotation": [0, 45, 0]},
+        ])
+
+
+# The arrow's starting marker on levels 1, 6, 7 and 12: about 3 m from those levels' spawns in
+# the nursery, off their first points and the routes of level 0.
+STEP_MARKER = (-14.2, -6.0)
+
+
+def step_marker():
+    return obj("StepMarker", world(STEP_MARKER[0], 0, STEP_MARKER[1]), rotation=HOUSE_ROTATION,
+               active=False,
+               components=[trigger((1.2, 2, 1.2), (0, 1, 0)),
+                           {"type": "StepsArrowTrigger", "arrow": "Mother/Arrow"}],
+               children=[block("Ring", (0, 0.01, 0), (1.0, 0.02, 1.0), [0.3, 0.9, 0.4],
+                               solid=False)])
 
 
 def mother():
@@ -585,6 +726,7 @@ def mother():
                ],
                children=[
                    obj("Camera", (0, EYE, 0), components=[{"type": "Camera", "main": True}]),
+                   arrow(),
                    obj("Hands", children=slots()),
                    obj("DiaperPos", DIAPER_POSE),
                    obj("Effects", children=[
@@ -798,6 +940,7 @@ def canvas():
         "fillbarPopup": "./FillbarPopup", "fillbarText": "./FillbarPopup/Text",
         "levelStars": [f"./CompletePanel/Stars/Star{i}" for i in range(1, 4)],
         "gradeText": "./CompletePanel/GradeText",
+        "_levelManager": "LevelLoader",
     }
     me = "Canvas"
     # The basket levels show the throw button with the count of hits above it.
@@ -878,6 +1021,14 @@ def canvas():
         text_ui("FollowFootprints", (0, 200), (400, 80), "跟着脚印走", 32, active=False,
                 anchor=(0.5, 0)),
     ])
+    # Last child, so it covers everything while the next level loads.
+    loading = ui("LoadingPanel", (0, 0), (1280, 720), [
+        image([0.2, 0.2, 0.3, 0.95]),
+        {"type": "LoadingSlider", "loadingSlider": "./LoadingBar", "myScript": True}], [
+        text_ui("Title", (0, 60), (600, 80), "加载中…", 40, c=(1, 1, 1)),
+        ui("LoadingBar", (0, -40), (800, 40), [
+            image([0.3, 0.8, 0.3]), {"type": "Slider", "min": 0, "max": 1, "value": 0}]),
+    ], active=False)
     return obj("Canvas", components=[
         {"type": "Canvas", "scaleMode": "scaleWithScreen", "referenceSize": [1280, 720],
          "match": 0.5},
@@ -887,8 +1038,16 @@ def canvas():
         ui("PointsPopup", (0, 80), (200, 60), [label("+10", 40, (1, 0.8, 0.1))], active=False),
         ui("LightPanel", (0, 0), (1280, 720), [image([0, 0, 0, 0.85], catches=False)],
            active=False),
-        fillbar, inter, text_panel, complete, failed, paused, revive, speed, rate,
+        fillbar, inter, text_panel, complete, failed, paused, revive, speed, rate, loading,
     ])
+
+
+# The in-level loader behind the completion panel's Next button.
+def level_loader():
+    return obj("LevelLoader", components=[
+        {"type": "AudioSource", "clip": "click", "playOnAwake": False},
+        {"type": "newLevelManagerForGameplay", "levelPanel": "Canvas/CompletePanel",
+         "loadingPanel": "Canvas/LoadingPanel", "btnClips": "click", "audioSource": "."}])
 
 
 # ---- level content (house-local, under Levels/LevelN) ----
@@ -923,7 +1082,7 @@ def level0():
     # reach), hand it over (crib side a), then the final point on the hall bench.
     root = "Levels/Level0"
     items = obj("Items", children=[
-        obj("Feeder", (-12.55, 0.8, -0.3), prefab="Visual", scale=[0.08, 0.18, 0.08],
+        obj("Feeder", (-12.55, 0.8, -0.3), prefab="Visual", tag="Point", scale=[0.08, 0.18, 0.08],
             components=[{"type": "MeshRenderer", "mesh": "cylinder", "color": [0.9, 0.9, 1]}]),
         obj("BabyFeeder", (-19.5, 0.95, -3.2), prefab="Visual", active=False,
             scale=[0.08, 0.18, 0.08],
@@ -943,7 +1102,50 @@ def level0():
             "babyLaugh": LAUGH_SOUND}),
         chain_point("P4", END_SPOTS["FIN"], final=True),
     ])
-    return [parent, items]
+    trail = foot_trail([[SPAWN0, (-13.5, -1.0)]])
+    return [parent, items, trail]
+
+
+# ---- footprint trails (house-local) ----
+
+FOOT_STRIDE = 0.5
+FOOT_SPREAD = 0.12  # either side of the walking line
+FOOT_CLEAR = 0.5  # no footprint this close to either end of a segment
+SEGMENT_FIELDS = ["footInArray", "footOutArray", "foot3", "foot4", "foot5", "foot6", "foot7"]
+
+
+def footprints(route, first):
+    """Footprints along a route of house-local (x, z) points, numbered from `first`."""
+    prints, n = [], first
+    for (x0, z0), (x1, z1) in zip(route, route[1:]):
+        length = math.hypot(x1 - x0, z1 - z0)
+        dx, dz = (x1 - x0) / length, (z1 - z0) / length
+        yaw = math.degrees(math.atan2(dx, dz))
+        steps = int((length - 2 * FOOT_CLEAR) / FOOT_STRIDE) + 1
+        for i in range(steps):
+            t = FOOT_CLEAR + i * FOOT_STRIDE
+            side = FOOT_SPREAD if n % 2 else -FOOT_SPREAD
+            pos = (x0 + dx * t + dz * side, 0.006, z0 + dz * t - dx * side)
+            prints.append(block(f"Foot{n}", pos, (0.1, 0.01, 0.22), [0.35, 0.3, 0.8],
+                                solid=False) | {"rotation": [0, r(yaw), 0]})
+            n += 1
+    return prints
+
+
+def foot_trail(segments, shown=1):
+    """A footIndicator trail: segment k is a route (house-local points) that leads to task
+    point k. The first `shown` segments are visible at load, for the levels that leave the
+    trail to the scene."""
+    groups, refs, n = [], {}, 1
+    for k, route in enumerate(segments):
+        prints = footprints(route, n)
+        n += len(prints)
+        if k >= shown:
+            prints = [p | {"active": False} for p in prints]
+        name = f"Segment{k + 1}"
+        groups.append(obj(name, children=prints))
+        refs[SEGMENT_FIELDS[k]] = [f"./{name}/{p['name']}" for p in prints]
+    return obj("FootTrail", components=[{"type": "footIndicator"} | refs], children=groups)
 
 
 LEVEL_CONTENT = {0: level0}
@@ -962,11 +1164,14 @@ def ad_objects():
     placeholders = [ui(n, (0, 0), (320, 100), active=False)
                     for n in ("native", "nativeImg", "InsertTest", "bannerTest", "videoTest",
                               "InsertVideo", "gameCenterDialog")]
-    ad_manager = obj("ADManager", persistent=True, components=[{"type": "ADManager"}],
+    # Domestic market, like the front end: the interface texts are Chinese.
+    ad_manager = obj("ADManager", persistent=True,
+                     components=[{"type": "ADManager", "Locale_area": 1}],
                      children=[obj("Canvas_AD", components=[
                          {"type": "Canvas", "scaleMode": "scaleWithScreen",
                           "referenceSize": [1280, 720], "match": 0.5}], children=[
-                         ui("Image", (0, 0), (300, 120), [image([1, 1, 1])], active=False),
+                         # The domestic start notice lets taps through to the panels under it.
+                         ui("Image", (0, 0), (300, 120), [image([1, 1, 1], catches=False)], active=False),
                          ui("ADTest", (0, 0), (1280, 720), children=placeholders)])])
     publisher = obj("ZentrixAdsManager", persistent=True,
                     components=[{"type": "ZentrixAdsManager"}])
@@ -980,11 +1185,13 @@ def scene():
         game_manager(),  # first in the file: its start activates the level root
         house(),
         mother(),
+        step_marker(),
         pick_sound(),
         baby(),
         cues(),
         finish_point(),
         canvas(),
+        level_loader(),
         spawns(),
         levels(),
         waypoints(),

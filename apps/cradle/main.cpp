@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "apps/cradle/HostOverlay.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/RunOptions.h"
 #include "engine/headless/SceneCheck.h"
+#include "engine/window/WindowRunner.h"
 #include "game/GameTypes.h"
 #include "game/ads/DesktopHost.h"
 #include "game/autopilot/Autopilot.h"
@@ -29,7 +31,11 @@ int main(int argc, char** argv) {
                   withAutopilot(options, advanceDesktopHost, std::cout)};
   if (options.mode == RunMode::CheckScenes)
     return checkScenes(options, setup, std::cout, std::cerr);
-  if (!options.headless)
-    std::cerr << "cradle: the windowed client is not built yet; running headless\n";
-  return runHeadless(options, setup);
+  if (options.headless) return runHeadless(options, setup);
+  HostOverlay overlay;
+  WindowSettings window;
+  // Escape resumes from the in-level pause panel, and otherwise opens it.
+  window.escapeBindings = {"UIManage.Resume", "UIManage.Paused"};
+  window.overlay = &overlay;
+  return runWindowed(options, setup, window);
 }

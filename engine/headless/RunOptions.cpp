@@ -61,12 +61,15 @@ constexpr std::array kOptions = {
                 o.prefs.push_back(std::move(pref));
                 return true;
               }},
-    OptionRow{"--host", "KEY=VALUE", "KEY=VALUE", "a setting of the game's host (repeatable)",
+    OptionRow{"--host", "KEY[=VALUE]", "KEY=VALUE or a bare KEY",
+              "a setting of the game's host (repeatable)",
               [](RunOptions& o, std::string_view v) {
                 auto eq = v.find('=');
-                if (eq == std::string_view::npos || eq == 0) return false;
+                if (v.empty() || eq == 0) return false;
+                // A bare word is a switch of the host (`--host jni`).
+                if (eq == std::string_view::npos) eq = v.size();
                 o.hostSettings.emplace_back(std::string(v.substr(0, eq)),
-                                            std::string(v.substr(eq + 1)));
+                                            std::string(v.substr(std::min(eq + 1, v.size()))));
                 return true;
               }},
     OptionRow{"--input", "FILE", "a file name", "scripted input (JSON Lines)",
@@ -111,6 +114,17 @@ constexpr std::array kOptions = {
               "play the level and print its result as one JSON line (ends the run then)",
               [](RunOptions& o, std::string_view) {
                 o.autopilot = true;
+                return true;
+              }},
+    OptionRow{"--screenshot", "FILE", "a file name",
+              "window: write the last frame as a PNG when the run ends",
+              [](RunOptions& o, std::string_view v) {
+                o.screenshotPath = v;
+                return !v.empty();
+              }},
+    OptionRow{"--fullscreen", "", "", "window: start full screen (F11 toggles)",
+              [](RunOptions& o, std::string_view) {
+                o.fullscreen = true;
                 return true;
               }},
     OptionRow{"--verbose", "", "", "log info lines to stderr",
@@ -168,6 +182,9 @@ ParseResult parseRunOptions(int argc, const char* const* argv) {
   }
   if (result.options.seconds && result.options.frames) {
     return failure("--seconds and --frames cannot be combined");
+  }
+  if (result.options.headless && !result.options.screenshotPath.empty()) {
+    return failure("--screenshot needs the window; drop --headless");
   }
   return result;
 }

@@ -41,6 +41,9 @@ struct RunOptions {
   bool verbose = false;
   // The game plays itself; with neither --seconds nor --frames the run ends with the level.
   bool autopilot = false;
+  // Window only: write the last drawn frame as a PNG when the run ends.
+  std::string screenshotPath;
+  bool fullscreen = false;
   bool help = false;
 
   bool operator==(const RunOptions&) const = default;

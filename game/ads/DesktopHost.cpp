@@ -4,6 +4,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/MessageQueue.h"
+#include "game/ads/jni/JniHostSetup.h"
 
 namespace cradle {
 
@@ -185,6 +186,7 @@ void DesktopHost::UmentCollectionEvent(const std::string& eventName, const std::
 std::string prepareDesktopHost(Context& context, const HostSettingList& settings) {
   HostSettingsResult parsed = parseHostSettings(settings);
   if (!parsed.ok()) return parsed.error;
+  if (parsed.binding == HostBinding::Jni) return prepareJniHost(context, parsed.jni);
   installHost(context, std::make_shared<DesktopHost>(context, std::move(parsed.settings)));
   return {};
 }
@@ -192,6 +194,7 @@ std::string prepareDesktopHost(Context& context, const HostSettingList& settings
 void advanceDesktopHost(Context& context) {
   if (auto* desktop = dynamic_cast<DesktopHost*>(hostOf(context)))
     desktop->advance(context.clock().realDeltaTime());
+  deliverJniCallbacks(context);
 }
 
 }  // namespace cradle

@@ -70,9 +70,11 @@ class DesktopHost final : public Host, private HostClass, private HostActivity {
   std::vector<Pending> pending_;
 };
 
-// Installs a desktop host built from `--host` settings; returns an error line, or empty.
+// Installs the host the `--host` settings choose: a desktop host built from them, or with
+// binding=jni the Java host; returns an error line, or empty.
 std::string prepareDesktopHost(Context& context, const HostSettingList& settings);
-// Between frames: lets the installed desktop host's timers run by the frame's real time.
+// Between frames: lets the installed desktop host's timers run by the frame's real time, or
+// hands the Java host's callbacks to the message queue.
 void advanceDesktopHost(Context& context);
 
 }  // namespace cradle

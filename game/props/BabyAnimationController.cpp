@@ -1,5 +1,7 @@
 #include "game/props/BabyAnimationController.h"
 
+#include <string>
+
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Context.h"
 #include "engine/core/Describe.h"
@@ -7,11 +9,13 @@
 namespace cradle {
 
 const ComponentType& BabyAnimationController::staticType() {
-  static const ComponentType type =
-      describe<BabyAnimationController>("BabyAnimationController")
-          .field("anim", &BabyAnimationController::anim_)
-          .op("AnimationControlExcited", &BabyAnimationController::AnimationControlExcited)
-          .build();
+  using B = BabyAnimationController;
+  static const ComponentType type = describe<B>("BabyAnimationController")
+                                        .field("anim", &B::anim_)
+                                        .op("AnimationControlExcited", &B::AnimationControlExcited)
+                                        .op("AnimationControlIdeal", &B::AnimationControlIdeal)
+                                        .op("AnimationControlSitting", &B::AnimationControlSitting)
+                                        .build();
   return type;
 }
 
@@ -20,8 +24,20 @@ void BabyAnimationController::onStart() {
 }
 
 void BabyAnimationController::AnimationControlExcited() {
+  playClip("Excited");
+}
+
+void BabyAnimationController::AnimationControlIdeal() {
+  playClip("Take 001");
+}
+
+void BabyAnimationController::AnimationControlSitting() {
+  playClip("Sitting Clap");
+}
+
+void BabyAnimationController::playClip(const char* clip) {
   if (ClipAnimation* clips = anim_.get())
-    clips->play("Excited");
+    clips->play(clip);
   else
     context().log().warning("BabyAnimationController: no clip animation on '" + object().path() +
                             "'");

@@ -12,11 +12,15 @@ class BabyAnimationController final : public Script<BabyAnimationController> {
  public:
   static const ComponentType& staticType();
 
-  void AnimationControlExcited();
+  void AnimationControlExcited();  // the pick points
+  void AnimationControlIdeal();    // bound in the scene
+  void AnimationControlSitting();  // bound in the scene
 
   void onStart() override;
 
  private:
+  void playClip(const char* clip);
+
   Ref<ClipAnimation> anim_;
 };
 

@@ -15,6 +15,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Tags.h"
+#include "game/frontend/newLevelManagerForGameplay.h"
 #include "game/runtime/AdCounter.h"
 #include "game/runtime/GameManager.h"
 #include "game/runtime/Grading.h"
@@ -309,6 +310,8 @@ void UIManage::Next() {
   if (level >= kFirstLevel && level < kLastStoryLevel) {
     prefs.setInt(prefkey::kLevel, level + 1);
     GameObject* loader = _levelManager.get();
+    if (auto* found = loader ? nullptr : world().findFirst<newLevelManagerForGameplay>())
+      loader = &found->object();
     const bool loading = loader && callOn(*loader, "Level", "") && callOn(*loader, "play", "");
     if (!loading) {
       context().log().warning("UIManage: no level loader for Next; loading the level directly");

@@ -291,7 +291,10 @@ void PickPointScript::run(const TaskAction& action) {
       powderGesture(controller ? controller->powder() : nullptr, "powder1");
       break;
     case Act::kTimePlus:
-      if (runtime) runtime->giventime += action.arg;
+      if (runtime)
+        runtime->giventime += action.arg;
+      else
+        log.warning("PickPointScript: no GameManager to raise giventime");
       break;
     case Act::kArmFinish:
       if (FinishPointScript* finish = finishPoint_.get())
@@ -324,6 +327,23 @@ void PickPointScript::run(const TaskAction& action) {
       break;
     case Act::kHideChoosniIfMyscript:
       if (myscript_) setActive(choosni_, false, "choosni");
+      break;
+    case Act::kShowBath:
+    case Act::kHideBath: {
+      bool water = static_cast<BathObject>(action.arg) == BathObject::kWater;
+      GameObject* bath =
+          controller ? (water ? controller->bathwater() : controller->bubblearticles()) : nullptr;
+      if (bath)
+        bath->setActive(action.act == Act::kShowBath);
+      else
+        log.warning(std::string("PickPointScript: no ") + (water ? "bathwater" : "bubblearticles"));
+      break;
+    }
+    case Act::kTubWater:
+      if (controller)
+        controller->TubWater();
+      else
+        log.warning("PickPointScript: no PlayerController for TubWater");
       break;
   }
 }

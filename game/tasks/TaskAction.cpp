@@ -52,10 +52,22 @@ Step pass() {
 Step passWithSound() {
   return {hidePoint(), sound()};
 }
+Step catPowder(int powderOp) {
+  return {catPowderGesture(powderOp), hidePoint(), sound()};
+}
+Step takeKeepingPlaced(int slot) {
+  return {pickUpGesture(), showSlot(slot), hidePoint(), sound()};
+}
+Step takeShowingPlaced(int slot) {
+  return {pickUpGesture(), showSlot(slot), showPlaced(), hidePoint(), sound()};
+}
+Step takeSilently(int slot) {
+  return {pickUpGesture(), showSlot(slot), hidePlaced(), hidePoint()};
+}
 
-std::vector<Step> diaperRoutine(const Step& end) {
+std::vector<Step> diaperRoutine(const Step& end, const Step& powderStep) {
   return {take(slot::kUsedDiaper),      throwAway(),
-          take(slot::kPowder),          powder(),
+          take(slot::kPowder),          powderStep,
           put(slot::kPowder),           take(slot::kCleanDiaper),
           put(slot::kCleanDiaper) + end};
 }

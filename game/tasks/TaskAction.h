@@ -36,6 +36,9 @@ std::string_view babyStateName(BabyState state);
 // The two looks of the pacifier that some routine ends switch.
 enum class PacifierLook : std::uint8_t { kClean, kDirty };
 
+// The bath objects of the mother's PlayerController (`bathwater`, `bubblearticles`).
+enum class BathObject : std::uint8_t { kWater, kBubbles };
+
 enum class Act : std::uint8_t {
   kPickUpGesture,
   kShowSlot,  // arg: slot
@@ -65,6 +68,9 @@ enum class Act : std::uint8_t {
   kRespawnEnergy,
   kFreeMotherRotation,  // the mother's body: constraints cleared, then rotation frozen
   kHideChoosniIfMyscript,
+  kShowBath,  // arg: BathObject
+  kHideBath,  // arg: BathObject
+  kTubWater,  // the mother's PlayerController plays the tub animation
 };
 
 class GameManager;
@@ -171,17 +177,32 @@ constexpr TaskAction freeMotherRotation() {
 constexpr TaskAction hideChoosniIfMyscript() {
   return {Act::kHideChoosniIfMyscript};
 }
+constexpr TaskAction show(BathObject bath) {
+  return {Act::kShowBath, static_cast<int>(bath)};
+}
+constexpr TaskAction hide(BathObject bath) {
+  return {Act::kHideBath, static_cast<int>(bath)};
+}
+constexpr TaskAction tubWater() {
+  return {Act::kTubWater};
+}
 
 // Composite steps.
-Step take(int slot);   // pick-up gesture, show slot, hide placed, hide point, sound
-Step put(int slot);    // hide slot, show placed, hide point, sound
-Step throwAway();      // throw gesture, show placed, hide point, sound
-Step powder();         // powder gesture, hide point, sound
-Step pass();           // hide point
-Step passWithSound();  // hide point, sound
+Step take(int slot);               // pick-up gesture, show slot, hide placed, hide point, sound
+Step put(int slot);                // hide slot, show placed, hide point, sound
+Step throwAway();                  // throw gesture, show placed, hide point, sound
+Step powder();                     // powder gesture, hide point, sound
+Step pass();                       // hide point
+Step passWithSound();              // hide point, sound
+Step catPowder(int powderOp = 1);  // cat powder gesture, hide point, sound
 
-// The diaper routine: take 3; throw; take 4; powder; put 4; take 5; put 5 + `end`.
-std::vector<Step> diaperRoutine(const Step& end);
+// Variants of take for points whose placed item stays, shows, or that play no sound.
+Step takeKeepingPlaced(int slot);  // pick-up gesture, show slot, hide point, sound
+Step takeShowingPlaced(int slot);  // pick-up gesture, show slot, show placed, hide point, sound
+Step takeSilently(int slot);       // pick-up gesture, show slot, hide placed, hide point
+
+// The diaper routine: take 3; throw; take 4; `powderStep`; put 4; take 5; put 5 + `end`.
+std::vector<Step> diaperRoutine(const Step& end, const Step& powderStep = powder());
 
 }  // namespace task
 }  // namespace cradle

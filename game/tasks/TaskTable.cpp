@@ -98,7 +98,8 @@ std::vector<std::string> checkTaskScript(const TaskScript& script) {
 const TaskScript* taskScriptOf(int level) {
   static const std::vector<TaskScript> kScripts = [] {
     std::vector<TaskScript> all;
-    for (auto range : {&taskScriptsLevels0To9}) {
+    for (auto range :
+         {&taskScriptsLevels0To9, &taskScriptsLevels10To17, &taskScriptsLevels18To25}) {
       std::vector<TaskScript> scripts = range();
       all.insert(all.end(), scripts.begin(), scripts.end());
     }

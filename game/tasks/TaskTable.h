@@ -72,5 +72,7 @@ const TaskScript* taskScriptOf(int level);
 
 // The tables by range of levels, one file each; taskScriptOf gathers the ranges.
 std::vector<TaskScript> taskScriptsLevels0To9();
+std::vector<TaskScript> taskScriptsLevels10To17();
+std::vector<TaskScript> taskScriptsLevels18To25();  // levels 20 to 24 have none
 
 }  // namespace cradle

@@ -273,30 +273,16 @@ TEST_F(Level0ScriptedRun, PauseStopsTheClockAndResumeRestartsIt) {
 }
 
 // "Menu" is not a scene yet: home logs the failed load and the level stays loaded.
-TEST_F(Level0ScriptedRun, HomeKeepsTheLevelWithoutAMenuAndRestartReloadsIt) {
-  Played run = play("pause_home_restart.jsonl");
+TEST_F(Level0ScriptedRun, RestartReloadsTheLevelAndHomeOpensTheMenu) {
+  Played run = play("pause_restart_home.jsonl");
   ASSERT_EQ(run.status, 0) << run.err;
 
-  auto home = run.find(isCall("UIManage.Home"));
-  ASSERT_TRUE(run.found(home));
-  auto restart = run.find(isCall("UIManage.Restart"), home);
+  auto restart = run.find(isCall("UIManage.Restart"));
   ASSERT_TRUE(run.found(restart));
-  EXPECT_EQ(run.count(isScene(), home, restart), 0);
-  EXPECT_EQ(run.count(
-                [](const json& e) {
-                  return e["ev"] == "log" && e["msg"].get<std::string>().find(
-                                                 "no scene named "
-                                                 "'Menu'") != std::string::npos;
-                },
-                home, restart),
-            1);
-  EXPECT_EQ(run.lastPref("Home_Ad_Count", home, restart), 2);
-
   auto reload = run.find(isScene(), restart);
   ASSERT_TRUE(run.found(reload));
   EXPECT_EQ((*reload)["name"], "GamePlay 3");
   EXPECT_EQ((*reload)["frame"], (*restart)["frame"]);
-  EXPECT_EQ(run.count(isScene()), 2);
   EXPECT_EQ(run.lastPref("Restart_Ad_Count", restart, reload), 2);
   // The reloaded level starts over behind its level text.
   auto text = run.find(isActive("Canvas/TextPanel", true), reload);
@@ -304,6 +290,14 @@ TEST_F(Level0ScriptedRun, HomeKeepsTheLevelWithoutAMenuAndRestartReloadsIt) {
   auto clock = run.find(isText(kClock), reload);
   ASSERT_TRUE(run.found(clock));
   EXPECT_EQ((*clock)["value"], "3:40");
+
+  auto home = run.find(isCall("UIManage.Home"), reload);
+  ASSERT_TRUE(run.found(home));
+  auto menu = run.find(isScene(), home);
+  ASSERT_TRUE(run.found(menu));
+  EXPECT_EQ((*menu)["name"], "Menu");
+  EXPECT_EQ(run.lastPref("Home_Ad_Count", home, menu), 2);
+  EXPECT_EQ(run.count(isScene()), 3);
 }
 
 // Level 0 has no meters; level 3 runs a hunger meter with no task content to refill it.

@@ -47,6 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GoodCase{{}, [](RunOptions&) {}},
         GoodCase{{"check-scenes"}, [](RunOptions& o) { o.mode = RunMode::CheckScenes; }},
+        GoodCase{{"--screenshot", "menu.png", "--frames", "30", "--fullscreen"},
+                 [](RunOptions& o) {
+                   o.screenshotPath = "menu.png";
+                   o.frames = 30;
+                   o.fullscreen = true;
+                 }},
         GoodCase{{"check-scenes", "--data-dir", "/tmp/d"},
                  [](RunOptions& o) {
                    o.mode = RunMode::CheckScenes;
@@ -84,8 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                               {"ratio", "1.5"}, {"empty", ""},  {"big", "2147483648"},
                               {"plus", "+3"},   {"expr", "a=b"}};
                  }},
-        GoodCase{{"--pref", "k=1", "--pref", "k=2"}, [](RunOptions& o) {
+        GoodCase{{"--pref", "k=1", "--pref", "k=2"},
+                 [](RunOptions& o) {
                    o.prefs = {{"k", 1}, {"k", 2}};
+                 }},
+        // A bare host word is a switch with no value.
+        GoodCase{{"--host", "jni", "--host", "classpath=/j", "--host", "native="},
+                 [](RunOptions& o) {
+                   o.hostSettings = {{"jni", ""}, {"classpath", "/j"}, {"native", ""}};
                  }}));
 
 struct BadCase {
@@ -130,15 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "--seed expects an unsigned 32-bit integer, got '4294967296'"},
         BadCase{{"--pref", "abc"}, "--pref expects KEY=VALUE, got 'abc'"},
         BadCase{{"--pref", "=3"}, "--pref expects KEY=VALUE, got '=3'"},
+        BadCase{{"--host", "=on"}, "--host expects KEY=VALUE or a bare KEY, got '=on'"},
         BadCase{{"--trace", ""}, "--trace expects a file name, got ''"},
-        BadCase{{"--input"}, "--input expects a file name, got nothing"}));
+        BadCase{{"--input"}, "--input expects a file name, got nothing"},
+        BadCase{{"--screenshot", ""}, "--screenshot expects a file name, got ''"},
+        BadCase{{"--headless", "--screenshot", "a.png"},
+                "--screenshot needs the window; drop --headless"}));
 
 TEST(RunOptionsUsage, ListsEveryOption) {
   const std::string usage = usageText();
   for (const char* option :
        {"check-scenes", "--headless", "--scene NAME", "--data-dir DIR", "--pref KEY=VALUE",
         "--input FILE", "--trace FILE", "--seconds S", "--frames N", "--dt S", "--seed N",
-        "--stats", "--verbose", "--help"}) {
+        "--stats", "--verbose", "--help", "--screenshot FILE", "--fullscreen"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

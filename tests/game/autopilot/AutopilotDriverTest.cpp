@@ -21,7 +21,7 @@
 #include "game/runtime/GameManager.h"
 #include "game/tasks/PlayerController.h"
 #include "tests/game/autopilot/AutopilotLevel.h"
-#include "tests/game/autopilot/TempAssets.h"
+#include "tests/game/autopilot/TempSceneFolder.h"
 #include "tests/support/TestContext.h"
 
 namespace cradle::test {
@@ -67,7 +67,7 @@ class AutopilotDriver : public ::testing::Test {
   Vec3 mother() { return PlayerController::instance(*ctx)->object().transform().position(); }
   GameManager& runtime() { return *GameManager::instance(*ctx); }
 
-  TempAssets assets;
+  TempSceneFolder assets;
   TestContext ctx{assets.dir()};
   std::ostringstream out;
   Autopilot pilot{out, true};

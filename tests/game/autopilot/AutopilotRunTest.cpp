@@ -14,7 +14,7 @@
 #include "game/GameTypes.h"
 #include "game/autopilot/Autopilot.h"
 #include "tests/game/autopilot/AutopilotLevel.h"
-#include "tests/game/autopilot/TempAssets.h"
+#include "tests/game/autopilot/TempSceneFolder.h"
 #include "tests/support/TestContext.h"
 
 namespace cradle::test {
@@ -43,7 +43,7 @@ class AutopilotRun : public ::testing::Test {
   }
 
   static constexpr int kFrameLimit = 60 * 60;
-  TempAssets assets;
+  TempSceneFolder assets;
   RunOptions options;
   std::ostringstream out;
   int frames = 0;

@@ -15,7 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/autopilot/PathPlanner.h"
 #include "game/autopilot/Waypoint.h"
-#include "tests/game/autopilot/TempAssets.h"
+#include "tests/game/autopilot/TempSceneFolder.h"
 #include "tests/support/TestContext.h"
 
 namespace cradle::test {
@@ -70,7 +70,7 @@ TEST(NearestNode, MeasuresOnTheFloorPlane) {
 }
 
 TEST(WaypointGraphOf, KeepsActiveWaypointsAndTheirLinksAmongThem) {
-  TempAssets assets;
+  TempSceneFolder assets;
   assets.writeScene("Graph", R"({"objects": [{"name": "Waypoints", "children": [
       {"name": "A", "position": [0, 0, 0],
        "components": [{"type": "Waypoint", "links": ["../B", "../Off"]}]},

@@ -9,20 +9,20 @@
 
 namespace cradle::test {
 
-class TempAssets {
+class TempSceneFolder {
  public:
-  TempAssets() {
+  TempSceneFolder() {
     static int counter = 0;
     dir_ = std::filesystem::temp_directory_path() /
            ("cradle-autopilot-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     std::filesystem::create_directories(dir_ / "scenes");
   }
-  ~TempAssets() {
+  ~TempSceneFolder() {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
-  TempAssets(const TempAssets&) = delete;
-  TempAssets& operator=(const TempAssets&) = delete;
+  TempSceneFolder(const TempSceneFolder&) = delete;
+  TempSceneFolder& operator=(const TempSceneFolder&) = delete;
 
   void writeScene(const std::string& name, const std::string& text) const {
     std::ofstream(dir_ / "scenes" / (name + ".json")) << text;

@@ -1,0 +1,58 @@
+#pragma once
+// What the interface part of a frame shows, in drawing order (scene order, children after
+// their parent, so later items cover earlier ones), in screen pixels from the bottom-left:
+// enabled images as tinted boxes, sliders as their filled share, texts with their size
+// scaled by their canvas. Only objects active in the hierarchy with a rectangle take part.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace cradle {
+
+class World;
+
+enum class UiDrawKind { Box, Text };
+
+struct UiDraw {
+  UiDrawKind kind = UiDrawKind::Box;
+  UiBox box;  // screen pixels
+  Rgba color;
+  Sprite sprite;      // boxes; empty: the colour alone
+  std::string text;   // texts
+  int pixelSize = 0;  // texts: the font size in screen pixels
+  TextAlignment alignment = TextAlignment::UpperLeft;
+
+  static UiDraw filled(UiBox box, Rgba color, Sprite sprite = {}) {
+    UiDraw d;
+    d.box = box;
+    d.color = color;
+    d.sprite = std::move(sprite);
+    return d;
+  }
+  static UiDraw label(UiBox box, Rgba color, std::string text, int pixelSize,
+                      TextAlignment alignment) {
+    UiDraw d;
+    d.kind = UiDrawKind::Text;
+    d.box = box;
+    d.color = color;
+    d.text = std::move(text);
+    d.pixelSize = pixelSize;
+    d.alignment = alignment;
+    return d;
+  }
+};
+
+// The colour of a slider's filled share, drawn over the slider's own image.
+inline constexpr Rgba kSliderFill{0.35f, 0.8f, 0.35f, 1};
+
+std::vector<UiDraw> collectUi(World& world);
+
+// Where a text image of the given size sits inside its box, rounded to whole pixels so the
+// glyphs stay sharp. Text larger than the box overflows it evenly about the alignment.
+UiBox placeText(const UiBox& box, int width, int height, TextAlignment alignment);
+
+}  // namespace cradle

@@ -1,0 +1,59 @@
+#include "game/frontend/newLevelManagerForGameplay.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Context.h"
+#include "engine/core/Describe.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+
+namespace cradle {
+
+namespace {
+void setShown(const ObjectRef& object, bool shown) {
+  if (GameObject* o = object.get()) o->setActive(shown);
+}
+}  // namespace
+
+const ComponentType& newLevelManagerForGameplay::staticType() {
+  using Self = newLevelManagerForGameplay;
+  static const ComponentType type = describe<Self>("newLevelManagerForGameplay")
+                                        .field("play1", &Self::play1)
+                                        .field("levelPanel", &Self::levelPanel)
+                                        .field("loadingPanel", &Self::loadingPanel)
+                                        .field("btnClips", &Self::btnClips)
+                                        .field("audioSource", &Self::audioSource)
+                                        .op("Level", &Self::Level)
+                                        .op("play", &Self::play)
+                                        .op("BackBtn", &Self::BackBtn)
+                                        .build();
+  return type;
+}
+
+// The time scale is left to the in-level interface, which holds the level behind its text
+// panel when the scene starts.
+void newLevelManagerForGameplay::onCreate() {
+  play1 = false;
+}
+
+void newLevelManagerForGameplay::Level() {
+  PrefStore& prefs = context().prefs();
+  prefs.setInt(prefkey::kLevel, prefs.getInt(prefkey::kLevel));
+  play1 = true;
+}
+
+void newLevelManagerForGameplay::play() {
+  if (!play1) return;
+  setShown(levelPanel, false);
+  setShown(loadingPanel, true);
+}
+
+void newLevelManagerForGameplay::BackBtn() {
+  if (AudioSource* source = audioSource.get(); source && !btnClips.empty())
+    source->playOneShot(btnClips);
+  context().scenes().load(std::string(scene::kMenu));
+}
+
+}  // namespace cradle

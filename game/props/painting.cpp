@@ -1,0 +1,59 @@
+#include "game/props/painting.h"
+
+#include "engine/core/Context.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/Tags.h"
+#include "game/runtime/UIManage.h"
+
+namespace cradle {
+
+namespace {
+
+constexpr double kDries = 2;
+
+}  // namespace
+
+const ComponentType& painting::staticType() {
+  static const ComponentType type = describe<painting>("painting")
+                                        .field("materal", &painting::materal_)
+                                        .field("materalTexture", &painting::materalTexture_)
+                                        .field("rend", &painting::rend_)
+                                        .op("changeColor", &painting::changeColor)
+                                        .build();
+  return type;
+}
+
+void painting::onStart() {
+  rend_ = object().getComponent<MeshRenderer>();
+  if (MeshRenderer* renderer = rend_.get())
+    renderer->setEnabled(true);
+  else
+    context().log().error("painting on '" + object().path() + "' has no MeshRenderer");
+}
+
+void painting::onTriggerEnter(Collider& other) {
+  if (!other.object().compareTag(tag::kBrush)) return;
+  context().log().info("change the color");
+  // One painting ends the level once: a brush that leaves and touches again (or lingers at
+  // the edge of the volume) must not run the completion a second time.
+  if (completed_ || isInvoking("changeColor")) return;
+  invoke("changeColor", kDries);
+}
+
+void painting::changeColor() {
+  if (MeshRenderer* renderer = rend_.get()) {
+    renderer->setColor(materal_);
+    renderer->setTexture(materalTexture_);
+  }
+  if (completed_) return;
+  UIManage* ui = UIManage::instance(context());
+  if (!ui) {
+    context().log().error("painting on '" + object().path() + "': there is no UIManage");
+    return;
+  }
+  completed_ = true;
+  ui->Complete();
+}
+
+}  // namespace cradle

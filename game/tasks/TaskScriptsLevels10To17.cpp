@@ -1,0 +1,271 @@
+// The task scripts of levels 10 to 17, one table per level.
+
+#include "game/core/ItemSlots.h"
+#include "game/tasks/TaskTable.h"
+
+namespace cradle {
+
+namespace {
+
+using namespace task;
+using enum Held;
+
+constexpr int kEmptyFeeder = slot::kEmptyFeeder;
+constexpr int kReadyFeeder = slot::kReadyFeeder;
+constexpr int kDirtyPacifier = slot::kDirtyPacifier;
+constexpr int kCleanPacifier = slot::kCleanPacifier;
+
+const TaskAction kExcited = baby(BabyState::kExcited);
+const TaskAction kSittingClap = baby(BabyState::kSittingClap);
+
+TaskScript level10() {
+  return {10,
+          {
+              chain(0, kNotHidden,
+                    diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kPurpleBallCloud),
+                                   points()})),
+              row(7, kNotHidden, take(slot::kPurpleBall)),
+              row(8, kNotHidden,
+                  put(slot::kPurpleBall) + Step{kExcited, hide(Cue::kPurpleBallCloud),
+                                                show(Cue::kFeederCloud), points()}),
+              row(9, kNotHidden, take(kEmptyFeeder)),
+              row(10, kSkipped, pass()),
+              row(11, kNotHidden, passWithSound()),
+              row(12, kNotHidden,
+                  put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
+                                           show(Cue::kPacifierCloud), points(), kSittingClap}),
+              row(13, kNotHidden, take(kDirtyPacifier)),
+              row(14, kSkipped, pass()),
+              row(15, kNotHidden,
+                  put(kCleanPacifier) + Step{hide(PacifierLook::kClean), laugh(), points(),
+                                             kExcited, hide(Cue::kCloudPanel)}),
+          }};
+}
+
+// Five loads of laundry follow the care chain.
+TaskScript level11() {
+  return {
+      11,
+      {
+          chain(0, kNotHidden,
+                diaperRoutine(
+                    {kExcited, hide(Cue::kDiaperCloud), show(Cue::kPacifierCloud), points()})),
+          row(7, kNotHidden, take(kDirtyPacifier)),
+          row(8, kSkipped, pass()),
+          row(9, kSame,
+              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                         show(Cue::kFeederCloud), points(), kExcited}),
+          row(10, kNotHidden, take(kEmptyFeeder)),
+          row(11, kSkipped, pass()),
+          row(12, kNotHidden, passWithSound()),
+          row(13, kNotHidden,
+              put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
+                                       show(Cue::kPurpleBallCloud), points(), kSittingClap}),
+          row(14, kNotHidden, take(slot::kPurpleBall)),
+          row(15, kNotHidden,
+              put(slot::kPurpleBall) + Step{kExcited, points(), hide(Cue::kCloudPanel)}),
+          every(16, 24, 2, kNotHidden, take(slot::kLaundry)),
+          every(17, 25, 2, kNotHidden, Step{machineOn()} + put(slot::kLaundry) + Step{points()}),
+      }};
+}
+
+// The powder of the diaper change is the cat powder, cleared by `powder2`.
+TaskScript level12() {
+  return {
+      12,
+      {
+          row(0, kNotHidden, take(slot::kCarried)),
+          row(1, kNotHidden,
+              put(slot::kCarried) + Step{hide(Cue::kSwing), show(Cue::kElephantCloud), points()}),
+          row(2, kNotHidden, take(slot::kElephantToy)),
+          row(3, kNotHidden,
+              put(slot::kElephantToy) +
+                  Step{kExcited, hide(Cue::kElephantCloud), show(Cue::kCouchCloud), points()}),
+          row(4, kNotHidden, take(slot::kCarried)),
+          row(5, kNotHidden,
+              put(slot::kCarried) +
+                  Step{hide(Cue::kCouchCloud), show(Cue::kDiaperCloud), points()}),
+          chain(
+              6, kNotHidden,
+              diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kFeederCloud), points()},
+                            catPowder(2))),
+          row(13, kNotHidden, take(kEmptyFeeder)),
+          row(14, kSkipped, pass()),
+          row(15, kNotHidden, passWithSound()),
+          row(16, kNotHidden,
+              put(kReadyFeeder) + Step{laugh(), points(), kSittingClap, hide(Cue::kCloudPanel)}),
+      }};
+}
+
+// The ball point keeps its placed item; the hand-over point also takes the carried item.
+TaskScript level13() {
+  return {13,
+          {
+              row(0, kNotHidden, takeKeepingPlaced(slot::kPurpleBall)),
+              row(1, kNotHidden,
+                  Step{hideSlot(slot::kPurpleBall), hidePlaced(), hidePoint(), sound(), kExcited,
+                       hide(Cue::kPurpleBallCloud), show(Cue::kCouchCloud), points()} +
+                      takeSilently(slot::kCarried)),
+              row(2, kNotHidden,
+                  put(slot::kCarried) +
+                      Step{hide(Cue::kCouchCloud), show(Cue::kElephantCloud), points()}),
+              row(3, kNotHidden, takeKeepingPlaced(slot::kElephantToy)),
+              row(4, kNotHidden,
+                  put(slot::kElephantToy) +
+                      Step{kExcited, hide(Cue::kElephantCloud), show(Cue::kVacuumCloud), points()}),
+              row(5, kNotHidden,
+                  takeShowingPlaced(slot::kLastPickUp) + Step{points(), hide(Cue::kCloudPanel)}),
+          }};
+}
+
+TaskScript level14() {
+  return {
+      14,
+      {
+          row(0, kNotHidden, take(kDirtyPacifier)),
+          row(1, kSkipped, pass()),
+          row(2, kNotHidden,
+              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                         show(Cue::kDiaperCloud), points(), kExcited}),
+          chain(3, kNotHidden,
+                diaperRoutine(
+                    {kExcited, hide(Cue::kDiaperCloud), show(Cue::kPacifierCloud), points()})),
+          row(10, kNotHidden, take(kDirtyPacifier)),
+          row(11, kSkipped, pass()),
+          row(12, kNotHidden,
+              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                         show(Cue::kFeederCloud), points(), kExcited}),
+          row(13, kNotHidden, take(kEmptyFeeder)),
+          row(14, kSkipped, pass()),
+          row(15, kNotHidden, passWithSound()),
+          row(16, kNotHidden,
+              put(kReadyFeeder) + Step{laugh(), points(), kSittingClap, hide(Cue::kCloudPanel)}),
+      }};
+}
+
+// The bath, then a long care chain with the food put back after every routine end.
+TaskScript level15() {
+  const Step feedToYellowBall = Step{laugh()} + put(kReadyFeeder) +
+                                Step{points(), kSittingClap, hide(Cue::kFeederCloud),
+                                     show(Cue::kYellowBallCloud), respawnFood()};
+  return {15,
+          {
+              row(0, kSame, {show(BathObject::kWater), tubWater()}),
+              row(1, kNotHidden, take(slot::kCarried)),
+              row(2, kNotHidden, put(slot::kCarried)),
+              row(3, kNotHidden, take(slot::kBathItem)),
+              row(4, kNotHidden, {bathPowderGesture(), hidePoint(), sound()}),
+              row(5, kNotHidden, put(slot::kBathItem)),
+              row(6, kNotHidden,
+                  {pickUpGesture(), showSlot(slot::kCarried), hide(BathObject::kWater),
+                   hidePlaced(), hidePoint(), sound()}),
+              row(7, kNotHidden,
+                  put(slot::kCarried) + Step{hide(BathObject::kBubbles), show(Cue::kDiaperCloud),
+                                             points(), respawnFood()}),
+              chain(8, kNotHidden,
+                    diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kFeederCloud),
+                                   points(), respawnFood()})),
+              row(15, kNotHidden, take(kEmptyFeeder)),
+              row(16, kSkipped, pass()),
+              row(17, kNotHidden, passWithSound()),
+              row(18, kNotHidden,
+                  Step{laugh()} + put(kReadyFeeder) +
+                      Step{points(), kSittingClap, hide(Cue::kFeederCloud), show(Cue::kDiaperCloud),
+                           respawnFood()}),
+              chain(19, kNotHidden,
+                    diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kElephantCloud),
+                                   points(), respawnFood()})),
+              row(26, kNotHidden, take(slot::kElephantToy)),
+              row(27, kNotHidden,
+                  put(slot::kElephantToy) + Step{kExcited, hide(Cue::kElephantCloud),
+                                                 show(Cue::kFeederCloud), points(), respawnFood()}),
+              row(28, kNotHidden, take(kEmptyFeeder)),
+              row(29, kSkipped, pass()),
+              row(30, kNotHidden, Step{rearmDispenser()} + passWithSound()),
+              row(31, kNotHidden, feedToYellowBall),
+              row(32, kNotHidden, take(slot::kYellowBall)),
+              row(33, kNotHidden,
+                  put(slot::kYellowBall) + Step{kExcited, points(), hide(Cue::kYellowBallCloud),
+                                                show(Cue::kFeederCloud), respawnFood()}),
+              row(34, kNotHidden, take(kEmptyFeeder)),
+              row(35, kSkipped, pass()),
+              row(36, kNotHidden, Step{rearmDispenser()} + passWithSound()),
+              row(37, kNotHidden, feedToYellowBall),
+              row(38, kNotHidden, take(slot::kYellowBall)),
+              row(39, kNotHidden,
+                  put(slot::kYellowBall) + Step{kExcited, points(), hide(Cue::kYellowBallCloud),
+                                                show(Cue::kPacifierCloud), respawnFood()}),
+              row(40, kNotHidden, take(kDirtyPacifier)),
+              row(41, kSkipped, pass()),
+              row(42, kNotHidden,
+                  put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                             show(Cue::kFeederCloud), points(), kExcited,
+                                             hide(Cue::kCloudPanel)}),
+          }};
+}
+
+// Food put back after every routine end; the two carries to the couch start silently.
+TaskScript level16() {
+  return {
+      16,
+      {
+          row(0, kNotHidden, take(kDirtyPacifier)),
+          row(1, kSkipped, pass()),
+          row(2, kNotHidden,
+              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                         show(Cue::kFeederCloud), points(), kExcited,
+                                         respawnFood()}),
+          row(3, kNotHidden, take(kEmptyFeeder)),
+          row(4, kSkipped, pass()),
+          row(5, kNotHidden, Step{rearmDispenser()} + passWithSound()),
+          row(6, kNotHidden,
+              Step{laugh()} + put(kReadyFeeder) +
+                  Step{points(), kSittingClap, hide(Cue::kFeederCloud), show(Cue::kDiaperCloud),
+                       respawnFood()}),
+          chain(7, kNotHidden,
+                diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kCouchCloud), points(),
+                               respawnFood()})),
+          row(14, kNotHidden, takeSilently(slot::kCarried)),
+          row(15, kNotHidden,
+              put(slot::kCarried) +
+                  Step{hide(Cue::kCouchCloud), show(Cue::kPacifierCloud), points(), respawnFood()}),
+          row(16, kNotHidden, take(kDirtyPacifier)),
+          row(17, kSkipped, pass()),
+          row(18, kNotHidden,
+              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                         show(Cue::kDiaperCloud), points(), kExcited,
+                                         respawnFood()}),
+          chain(19, kNotHidden,
+                diaperRoutine(
+                    {kExcited, hide(Cue::kDiaperCloud), show(Cue::kSwing), points(), respawnFood()},
+                    catPowder())),
+          row(26, kNotHidden, take(slot::kCarried)),
+          row(27, kNotHidden,
+              put(slot::kCarried) +
+                  Step{points(), hide(Cue::kSwing), show(Cue::kPacifierCloud), respawnFood()}),
+          row(28, kNotHidden, take(kDirtyPacifier)),
+          row(29, kSkipped, pass()),
+          row(30, kNotHidden,
+              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud), show(Cue::kCouchCloud),
+                                         points(), kExcited, respawnFood()}),
+          row(31, kNotHidden, takeSilently(slot::kCarried)),
+          row(32, kNotHidden,
+              put(slot::kCarried) + Step{hide(Cue::kCouchCloud), points(), respawnFood()}),
+      }};
+}
+
+TaskScript level17() {
+  return {17,
+          {
+              row(0, kNotHidden,
+                  takeShowingPlaced(slot::kLastPickUp) + Step{points(), hide(Cue::kCloudPanel)}),
+          }};
+}
+
+}  // namespace
+
+std::vector<TaskScript> taskScriptsLevels10To17() {
+  return {level10(), level11(), level12(), level13(), level14(), level15(), level16(), level17()};
+}
+
+}  // namespace cradle

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Renders the documentation screenshots with the windowed client under a virtual X server:
+# the main menu, the level selection and level 0 at its start (clock, level text panel,
+# the cue over the baby). Every shot is a fixed number of frames of --dt game time each,
+# so the pictures do not depend on the machine's speed.
+#   scripts/screenshots.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin="${1:-build}/bin/cradle"
+out=docs/screenshots
+mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+export SDL_AUDIODRIVER=dummy
+
+shot() {  # FILE FRAMES ARGS...
+  local file=$1 frames=$2
+  shift 2
+  rm -rf "$data"/*
+  xvfb-run -a -s "-screen 0 1280x720x24" \
+    "$bin" --data-dir "$data" --frames "$frames" --screenshot "$out/$file" "$@" >/dev/null
+  echo "wrote $out/$file"
+}
+
+# The front-end shots without ads, so the desktop host's interstitial placeholder does not
+# cover them; level 0 keeps them (its banner placeholder shows) and waits out the
+# interstitial asked for when the level opens (2 s of real time).
+shot menu.png 150 --scene Menu --host ads=off
+shot level-selection.png 150 --scene LevelSelection --host ads=off
+shot level0-start.png 150 --scene "GamePlay 3" --pref Level=0

@@ -1,0 +1,35 @@
+// libFuzzer target for the self-promotion ad's inputs from outside: the host's answer and the
+// picture addresses in it. Any crash, sanitizer report or broken invariant is a finding.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "game/ads/AdPictureSource.h"
+#include "game/ads/SelfAdAnswer.h"
+
+namespace {
+
+void check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const cradle::SelfAdAnswer answer = cradle::parseSelfAdAnswer(text);
+  check(answer.ok() == answer.faultText().empty());
+  const std::filesystem::path streaming = "/nonexistent/cradle-fuzz/streaming";
+  for (const auto& [key, value] : answer.values) {
+    check(!key.empty() && key.find_first_of(",;") == std::string::npos);
+    check(value.find_first_of(",;") == std::string::npos);
+    const cradle::AdPictureSource source = cradle::adPictureFromAddress(value, streaming);
+    check(source.ok() == source.error.empty());
+    if (source.ok() && !source.source.starts_with("http"))
+      check(source.source.starts_with(streaming.string() + "/"));
+  }
+  return 0;
+}

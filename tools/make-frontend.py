@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Writes the front-end scenes: assets/scenes/Splash.json, Menu.json, LevelSelection.json and
+SurvivalMode.json, and the build order in assets/build.json.
+
+Every interface is laid out on a 1280x720 reference canvas; positions are canvas units from
+the centre of the parent unless an anchor says otherwise. Buttons are named after what they
+do, so scripted runs and screenshots can find them by path ("Canvas/MenuPanel/PlayButton").
+The front-end scenes also carry the persistent ad objects: the first scene that holds them
+makes them, later copies remove themselves.
+
+Run from anywhere: python3 tools/make-frontend.py
+"""
+
+import colorsys
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SCENES = ROOT / "assets" / "scenes"
+BUILD = ROOT / "assets" / "build.json"
+
+BUILD_ORDER = ["Splash", "Menu", "LevelSelection", "GamePlay 3", "SurvivalMode"]
+LEVEL_COUNT = 26  # 0..24 story levels, 25 survival
+PREVIEW_COUNT = 20  # levels 0..19 have a preview picture
+CLICK = "click"
+MUSIC = "music"
+# The market of the build: 1 = domestic (CN); the interface texts below are Chinese.
+LOCALE_AREA = 1
+
+BUTTON_COLOUR = [0.98, 0.75, 0.3]
+PANEL_COLOUR = [0, 0, 0, 0.6]
+INK = [0.1, 0.1, 0.1]
+WHITE = [1, 1, 1]
+
+# The mission of each level, typed letter by letter when the level is chosen.
+MISSIONS = [
+    "宝宝饿了！拿起奶瓶，洗干净，装好奶，喂给宝宝。",
+    "宝宝的尿布脏了，给宝宝换一块干净的尿布。",
+    "宝宝在哭，把脏奶嘴洗干净再给宝宝。",
+    "宝宝要奶嘴、要喝奶，还要换尿布，一件一件来。",
+    "捡起尿布，扔进篮子里，投中十次。",
+    "给宝宝换尿布、洗奶嘴、喂奶。",
+    "宝宝哭了：洗奶嘴、换尿布、再洗奶嘴、喂奶。",
+    "把小鸭子拿给宝宝玩，再喂奶、拿球、换尿布。",
+    "给宝宝选一个玩具，再洗奶嘴、换尿布。",
+    "洗奶嘴、拿玩具、喂奶、换尿布，别忘了喝咖啡。",
+    "换尿布、拿球、喂奶、洗奶嘴，灯会忽明忽暗。",
+    "照顾好宝宝，再把五筐衣服放进洗衣机。",
+    "把宝宝抱到秋千上，再抱到沙发上照顾。",
+    "把球给宝宝，抱宝宝到沙发，再用吸尘器打扫。",
+    "宝宝又哭了：洗奶嘴、换尿布、喂奶。",
+    "给宝宝洗澡，然后照顾宝宝的一切。",
+    "在婴儿床、沙发和秋千之间照顾宝宝。",
+    "用吸尘器把地上的尿不湿吸干净。",
+    "忙碌的一天：洗衣服、喂奶、换尿布、洗奶嘴。",
+    "在沙发和秋千之间照顾宝宝，别忘了吃饭。",
+    "换好尿布，拿上刷子去画一幅画。",
+    "换好尿布，再用吸尘器打扫。",
+    "洗奶嘴，再给宝宝拿玩具大象。",
+    "把宝宝抱到秋千，再抱到沙发。",
+    "站在线后，把尿布扔进篮子里，投中十次。",
+    "生存模式：尽可能久地照顾好宝宝。",
+]
+assert len(MISSIONS) == LEVEL_COUNT
+
+
+# ---- building blocks ----
+
+def obj(name, components=None, children=None, active=True, persistent=False, **keys):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if persistent:
+        o["persistent"] = True
+    o.update(keys)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def rect(pos, size, anchor=(0.5, 0.5)):
+    return {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": [0.5, 0.5], "position": list(pos), "size": list(size)}
+
+
+def image(c, catches=True):
+    return {"type": "Image", "color": list(c), "catchesPointer": catches}
+
+
+def label(text, size=28, c=INK):
+    return {"type": "Text", "text": text, "fontSize": size, "color": list(c),
+            "alignment": "middleCenter"}
+
+
+def ui(name, pos, size, components=(), children=(), active=True, anchor=(0.5, 0.5)):
+    return obj(name, [rect(pos, size, anchor)] + list(components), children, active)
+
+
+def text_ui(name, pos, size, text, font=28, c=INK, active=True, anchor=(0.5, 0.5)):
+    return ui(name, pos, size, [label(text, font, c)], active=active, anchor=anchor)
+
+
+def button(name, pos, text, target, op, arg=None, size=(240, 70), active=True,
+           colour=BUTTON_COLOUR, interactable=True, extra=(), children=(), anchor=(0.5, 0.5)):
+    b = {"type": "Button", "target": target, "op": op}
+    if arg is not None:
+        b["arg"] = str(arg)
+    if not interactable:
+        b["interactable"] = False
+    return ui(name, pos, size, [image(colour), b] + list(extra),
+              [text_ui("Label", (0, 0), size, text, 30)] + list(children), active, anchor)
+
+
+def panel(name, children, active=False, c=PANEL_COLOUR):
+    return ui(name, (0, 0), (1280, 720), [image(c)], children, active)
+
+
+def market_text(name, pos, size, chinese, english, font):
+    """The same title twice, each kept only in its own market."""
+    return [
+        ui(name, pos, size, [label(chinese, font), {"type": "MarketObject", "language": "zh"}]),
+        ui(name + "En", pos, size, [label(english, font),
+                                    {"type": "MarketObject", "language": "en"}]),
+    ]
+
+
+def canvas(children):
+    return obj("Canvas", [{"type": "Canvas", "scaleMode": "scaleWithScreen",
+                           "referenceSize": [1280, 720], "match": 0.5}],
+               [ui("Background", (0, 0), (1280, 720), [image([0.99, 0.93, 0.86])])]
+               + list(children))
+
+
+def camera():
+    return obj("Main Camera", [{"type": "Camera", "main": True}], tag="MainCamera",
+               position=[0, 1, -10])
+
+
+def loading_panel(title="加载中…", always_level=False):
+    bar = ui("LoadingBar", (0, -40), (800, 40), [
+        image([0.3, 0.75, 0.35]), {"type": "Slider", "min": 0, "max": 1, "value": 0}])
+    slider = {"type": "LoadingSlider", "loadingSlider": "./LoadingBar"}
+    if always_level:
+        slider["myScript"] = True
+    return ui("LoadingPanel", (0, 0), (1280, 720), [image([0.2, 0.2, 0.3, 0.95]), slider], [
+        text_ui("Title", (0, 60), (600, 80), title, 44, WHITE), bar], active=False)
+
+
+def ad_objects():
+    placeholders = [ui(n, (0, 0), (320, 100), active=False)
+                    for n in ("native", "nativeImg", "InsertTest", "bannerTest", "videoTest",
+                              "InsertVideo", "gameCenterDialog")]
+    ad_manager = obj("ADManager", [{"type": "ADManager", "Locale_area": LOCALE_AREA}], [
+        obj("Canvas_AD", [{"type": "Canvas", "scaleMode": "scaleWithScreen",
+                           "referenceSize": [1280, 720], "match": 0.5}], [
+            ui("Image", (0, 0), (300, 120), [image(WHITE, catches=False)], active=False),
+            ui("ADTest", (0, 0), (1280, 720), children=placeholders)])], persistent=True)
+    publisher = obj("ZentrixAdsManager", [{"type": "ZentrixAdsManager"}], persistent=True)
+    return [ad_manager, publisher]
+
+
+# ---- scenes ----
+
+def splash():
+    logo = ui("Logo", (0, 40), (420, 220), [image([1, 0.72, 0.78])],
+              market_text("Title", (0, 0), (400, 120), "宝贝摇篮", "Cradle", 64))
+    return ad_objects() + [
+        camera(),
+        canvas([logo, text_ui("Subtitle", (0, -160), (700, 60), "照顾宝宝的每一天", 32)]),
+        obj("Splash", [{"type": "Splash", "img": "Canvas/Logo"}]),
+    ]
+
+
+def menu():
+    me = "MenuManager"
+    lock = ui("LockImage", (90, 25), (48, 48), [image([0.35, 0.35, 0.4], catches=False)],
+              [text_ui("Label", (0, 0), (48, 48), "锁", 24, WHITE)])
+    survival = button("SurvivalMode", (0, -150), "生存模式", "Canvas/MenuPanel/SurvivalMode",
+                      "SurvivalModeManagerScrit.Level", 25, extra=[
+                          {"type": "AudioSource", "clip": CLICK, "playOnAwake": False}, {
+                          "type": "SurvivalModeManagerScrit",
+                          "loadingPanel": "Canvas/LoadingPanel", "audioSource": ".",
+                          "survivalLockImg": "./LockImage",
+                          "lockedPopup": "Canvas/LockedPopup"}], children=[lock])
+    menu_panel = ui("MenuPanel", (0, 0), (1280, 720), children=market_text(
+        "Title", (0, 230), (700, 120), "宝贝摇篮", "Cradle", 72) + [
+        button("PlayButton", (0, 50), "开始游戏", me, "MenuManager.Play", size=(300, 90)),
+        button("SettingButton", (0, -50), "设置", me, "MenuManager.Setting"),
+        survival,
+        button("RateButton", (-540, -300), "评分", me, "MenuManager.RateUs", size=(160, 60)),
+        button("ExitButton", (540, -300), "退出", me, "MenuManager.Exit", size=(160, 60)),
+    ])
+    # Each on-button lies under its off-button: hiding the off-button reveals it.
+    setting_panel = panel("SettingPanel", [
+        text_ui("Title", (0, 220), (600, 80), "设置", 56, WHITE),
+        text_ui("MusicLabel", (-200, 80), (200, 70), "音乐", 36, WHITE),
+        button("MusicOnButton", (120, 80), "音乐：关", me, "MenuManager.MusicOn",
+               colour=[0.6, 0.6, 0.6]),
+        button("MusicOffButton", (120, 80), "音乐：开", me, "MenuManager.MusicOff"),
+        text_ui("SoundLabel", (-200, -30), (200, 70), "音效", 36, WHITE),
+        button("SoundOnButton", (120, -30), "音效：关", me, "MenuManager.SoundOn",
+               colour=[0.6, 0.6, 0.6]),
+        button("SoundOffButton", (120, -30), "音效：开", me, "MenuManager.SoundOff"),
+        button("BackButton", (0, -200), "返回", me, "MenuManager.Back"),
+    ])
+    exit_panel = panel("ExitPanel", [
+        text_ui("Title", (0, 100), (800, 80), "确定要退出游戏吗？", 44, WHITE),
+        button("YesButton", (-160, -60), "退出", me, "MenuManager.ExitYes"),
+        button("NoButton", (160, -60), "取消", me, "MenuManager.ExitNo"),
+    ])
+    locked = ui("LockedPopup", (0, 0), (760, 300), [image([1, 1, 0.95]), {"type": "ClosePanel"}], [
+        text_ui("Text", (0, 50), (700, 120), "完成前三关后解锁生存模式！", 36),
+        button("CloseButton", (0, -90), "知道了", "Canvas/LockedPopup", "ClosePanel.Close"),
+    ], active=False)
+    manager = obj(me, [
+        {"type": "AudioSource", "clip": MUSIC, "loop": True, "playOnAwake": True},
+        {"type": "MenuManager", "exitPanel": "Canvas/ExitPanel",
+         "settingPanel": "Canvas/SettingPanel", "menuPanel": "Canvas/MenuPanel",
+         "musicOffBtn": "Canvas/SettingPanel/MusicOffButton",
+         "soundOffBtn": "Canvas/SettingPanel/SoundOffButton", "btnClips": CLICK,
+         "survivalLockImg": "Canvas/MenuPanel/SurvivalMode/LockImage"},
+    ])
+    return ad_objects() + [
+        camera(), manager,
+        canvas([menu_panel, setting_panel, exit_panel, locked, loading_panel()]),
+    ]
+
+
+# A soft colour per preview picture, stepping round the hue circle.
+def preview_colour(i):
+    r, g, b = colorsys.hsv_to_rgb((i * 0.137) % 1, 0.35, 0.95)
+    return [round(r, 3), round(g, 3), round(b, 3)]
+
+
+def level_button(i):
+    # Eight columns keep the grid clear of the preview picture on the right.
+    col, row = i % 8, i // 8
+    pos = (-590 + col * 100, 210 - row * 95)
+    lock = ui("Lock", (28, 28), (36, 36), [image([0.35, 0.35, 0.4], catches=False)],
+              [text_ui("Label", (0, 0), (36, 36), "锁", 18, WHITE)])
+    text = "生存" if i == 25 else str(i + 1)
+    return button(f"Level{i}", pos, text, "LevelManager", "LevelManager.Level", i,
+                  size=(88, 88), interactable=False,
+                  extra=[{"type": "Levelscript", "lockimage": "./Lock", "levelNo": i}],
+                  children=[lock])
+
+
+def level_selection():
+    me = "LevelManager"
+    previews = [ui(f"Level{i}", (0, 0), (400, 240), [image(preview_colour(i))], [
+        text_ui("Label", (0, 0), (400, 80), f"第{i + 1}关", 40)], active=False)
+        for i in range(PREVIEW_COUNT)]
+    level_panel = ui("LevelPanel", (0, 0), (1280, 720), children=[
+        text_ui("Title", (0, 310), (600, 70), "选择关卡", 48),
+        button("BackBtn", (-560, 310), "返回", me, "LevelManager.BackBtn", size=(140, 60)),
+        ui("Levels", (0, 0), (1280, 720), children=[level_button(i) for i in range(LEVEL_COUNT)]),
+        ui("Preview", (380, 150), (420, 260), [image([0.9, 0.9, 0.9])], previews),
+        ui("MissionBox", (-200, -210), (800, 140), [image([1, 1, 1, 0.9])], [
+            text_ui("MissionTxt", (0, 0), (760, 120), "", 30)]),
+        button("MissionButton", (380, -80), "任务详情", me, "LevelManager.missionCheck",
+               size=(200, 60)),
+        ui("MissionPopup", (380, -190), (420, 140), [image([1, 1, 0.9, 0.95])], [
+            text_ui("MissionTxt", (0, 0), (400, 130), "", 24)]),
+        button("PlayButton", (380, -300), "开始", me, "LevelManager.play", size=(260, 80),
+               active=False),
+    ])
+    rate = ui("RatePrompt", (0, 0), (1280, 720), [image(PANEL_COLOUR),
+                                                  {"type": "ShareAndRate", "numBetweenAsking": 3}], [
+        text_ui("Title", (0, 120), (900, 80), "喜欢这个游戏吗？给我们评分吧！", 40, WHITE),
+        button("RateNowButton", (-280, -40), "现在评分", "Canvas/RatePrompt", "ShareAndRate.RateUs"),
+        button("LaterButton", (0, -40), "以后再说", "Canvas/RatePrompt", "ShareAndRate.AskLater"),
+        button("NeverButton", (280, -40), "不再询问", "Canvas/RatePrompt", "ShareAndRate.DontAsk"),
+    ])
+    manager = obj(me, [
+        {"type": "AudioSource", "clip": MUSIC, "loop": True, "playOnAwake": True},
+        {"type": "LevelManager", "levelPanel": "Canvas/LevelPanel",
+         "loadingPanel": "Canvas/LoadingPanel",
+         "MissionTxt": "Canvas/LevelPanel/MissionBox/MissionTxt",
+         "popUpMissionTxt": "Canvas/LevelPanel/MissionPopup/MissionTxt",
+         "playButton": "Canvas/LevelPanel/PlayButton", "btnClips": CLICK,
+         "sentences": MISSIONS, "typingSpeed": 0.05,
+         "levelImage": [f"Canvas/LevelPanel/Preview/Level{i}" for i in range(PREVIEW_COUNT)]},
+    ])
+    return ad_objects() + [camera(), manager, canvas([level_panel, loading_panel(), rate])]
+
+
+def survival_mode():
+    me = "LevelLoader"
+    loader = obj(me, [
+        {"type": "AudioSource", "clip": MUSIC, "loop": True, "playOnAwake": False},
+        {"type": "newLevelManagerForGameplay", "levelPanel": "Canvas/SurvivalPanel",
+         "loadingPanel": "Canvas/LoadingPanel", "btnClips": CLICK, "audioSource": "."},
+    ])
+    survival_panel = ui("SurvivalPanel", (0, 0), (1280, 720), children=[
+        text_ui("Title", (0, 120), (800, 100), "生存模式", 64),
+        text_ui("Note", (0, 20), (900, 60), "尽可能久地照顾好宝宝。", 32),
+        button("BackBtn", (0, -150), "主页", me, "newLevelManagerForGameplay.BackBtn"),
+    ])
+    return ad_objects() + [camera(), loader, canvas([survival_panel, loading_panel()])]
+
+
+def dump(value, indent=0):
+    """One object per line where it fits; containers of objects are broken up."""
+    pad = " " * indent
+    if isinstance(value, dict):
+        nested = {k: v for k, v in value.items() if k in ("objects", "children")}
+        flat = {k: v for k, v in value.items() if k not in nested}
+        line = json.dumps(flat, ensure_ascii=False)
+        if not nested:
+            return pad + line
+        head = line[:-1] + (", " if flat else "")
+        parts = []
+        for k, v in nested.items():
+            items = ",\n".join(dump(c, indent + 1) for c in v)
+            parts.append(f'"{k}": [\n{items}\n{pad}]')
+        return pad + head + ", ".join(parts) + "}"
+    return pad + json.dumps(value, ensure_ascii=False)
+
+
+if __name__ == "__main__":
+    for name, build in (("Splash", splash), ("Menu", menu), ("LevelSelection", level_selection),
+                        ("SurvivalMode", survival_mode)):
+        out = SCENES / f"{name}.json"
+        out.write_text(dump({"objects": build()}) + "\n", encoding="utf-8")
+        print(f"wrote {out.relative_to(ROOT)}")
+    BUILD.write_text(json.dumps({"scenes": BUILD_ORDER}) + "\n")
+    print(f"wrote {BUILD.relative_to(ROOT)}")
