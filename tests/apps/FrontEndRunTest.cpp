@@ -6,19 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <iterator>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/CradleRun.h"
 
 namespace cradle {
 namespace {
@@ -26,13 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-using Trace = std::vector<json>;
-using Pred = std::function<bool(const json&)>;
+using test::Played;
+using test::Pred;
 
 Pred isScene(const std::string& name) {
   return [name](const json& e) { return e["ev"] == "scene" && e["name"] == name; };
@@ -45,24 +34,6 @@ Pred isActive(const std::string& path, bool value) {
 Pred isPref(const std::string& key, long long value) {
   return [=](const json& e) { return e["ev"] == "pref" && e["key"] == key && e["value"] == value; };
 }
-
-struct Played {
-  int status = -1;
-  std::string err;
-  Trace trace;
-
-  Trace::const_iterator find(const Pred& pred, Trace::const_iterator from) const {
-    return std::find_if(from, trace.end(), pred);
-  }
-  Trace::const_iterator find(const Pred& pred) const { return find(pred, trace.begin()); }
-  bool found(Trace::const_iterator it) const { return it != trace.end(); }
-  std::vector<std::string> scenes() const {
-    std::vector<std::string> out;
-    for (const json& e : trace)
-      if (e["ev"] == "scene") out.push_back(e["name"]);
-    return out;
-  }
-};
 
 // One scripted command a line: (real second, the rest of the JSON object).
 struct Step {
@@ -78,37 +49,17 @@ std::string message(const std::string& object, const std::string& op) {
 }
 const std::string kQuit = R"("do": "quit")";
 
-class FrontEndRun : public ::testing::Test {
+class FrontEndRun : public test::CradleRun {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("cradle-frontend-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  Played play(const std::vector<Step>& steps, const std::string& extra = "") {
-    const fs::path script = dir_ / "input.jsonl", out = dir_ / "stdout", err = dir_ / "stderr";
+  Played play(const std::vector<Step>& steps, const std::string& extra = "") const {
+    const fs::path script = dir_ / "input.jsonl";
     {
       std::ofstream lines(script);
       for (const Step& s : steps)
         lines << "{\"at\": " << s.at << ", " << s.command << "}\n";
     }
-    const std::string command = std::string(CRADLE_BIN_DIR) + "/cradle --headless --dt 0.1" +
-                                " --data-dir " + dir_.string() + " --input " + script.string() +
-                                " --trace - " + extra + " >" + out.string() + " 2>" + err.string();
-    Played run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = slurp(err);
-    std::istringstream in(slurp(out));
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty() && line.front() == '{') run.trace.push_back(json::parse(line));
-    return run;
+    return CradleRun::play("--input " + script.string() + " " + extra);
   }
-
-  fs::path dir_;
 };
 
 TEST_F(FrontEndRun, WalksFromTheSplashToALevelAndBackHome) {

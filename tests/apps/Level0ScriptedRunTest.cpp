@@ -4,20 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/CradleRun.h"
 
 namespace cradle {
 namespace {
@@ -35,13 +27,10 @@ constexpr double kLevel3HungerSeconds = 10 + 7 * 14;
 // One frame of --dt 0.1 either way.
 constexpr double kFrame = 0.1;
 
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-using Trace = std::vector<json>;
-using Pred = std::function<bool(const json&)>;
+using test::Played;
+using test::Pred;
+using test::slurp;
+using test::Trace;
 
 Pred isCall(const std::string& op) {
   return [op](const json& e) { return e["ev"] == "call" && e["op"] == op; };
@@ -68,62 +57,12 @@ double at(const json& e) {
   return e["t"].get<double>();
 }
 
-struct Played {
-  int status = -1;
-  std::string err;
-  Trace trace;
-
-  Trace::const_iterator find(const Pred& pred, Trace::const_iterator from) const {
-    return std::find_if(from, trace.end(), pred);
-  }
-  Trace::const_iterator find(const Pred& pred) const { return find(pred, trace.begin()); }
-  // The last match before `to`, or end().
-  Trace::const_iterator findBefore(const Pred& pred, Trace::const_iterator to) const {
-    auto back = std::find_if(std::make_reverse_iterator(to), trace.crend(), pred);
-    return back == trace.crend() ? trace.end() : std::prev(back.base());
-  }
-  bool found(Trace::const_iterator it) const { return it != trace.end(); }
-  long count(const Pred& pred, Trace::const_iterator from, Trace::const_iterator to) const {
-    return std::count_if(from, to, pred);
-  }
-  long count(const Pred& pred) const { return count(pred, trace.begin(), trace.end()); }
-  // The value the key holds after the writes in [from, to), if any.
-  std::optional<long long> lastPref(const std::string& key, Trace::const_iterator from,
-                                    Trace::const_iterator to) const {
-    std::optional<long long> value;
-    for (auto it = from; it != to; ++it)
-      if ((*it)["ev"] == "pref" && (*it)["key"] == key) value = (*it)["value"].get<long long>();
-    return value;
-  }
-};
-
-class Level0ScriptedRun : public ::testing::Test {
+class Level0ScriptedRun : public test::CradleRun {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    dir_ = fs::temp_directory_path() / ("cradle-level0-" + std::to_string(::getpid()) + "-" + name);
-    fs::create_directories(dir_);
+  Played play(const std::string& script, const std::string& extra = "--pref Level=0") const {
+    return CradleRun::play("--scene 'GamePlay 3' --input '" + (kScripts / script).string() + "' " +
+                           extra);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  Played play(const std::string& script, const std::string& extra = "--pref Level=0") {
-    const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-    const std::string command = std::string(CRADLE_BIN_DIR) +
-                                "/cradle --headless --scene 'GamePlay 3' --dt 0.1 --data-dir " +
-                                dir_.string() + " --input '" + (kScripts / script).string() +
-                                "' --trace - " + extra + " >" + out.string() + " 2>" + err.string();
-    Played run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = slurp(err);
-    std::istringstream in(slurp(out));
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty() && line.front() == '{') run.trace.push_back(json::parse(line));
-    return run;
-  }
-
-  fs::path dir_;
 };
 
 // Each attempt: the level text dismissed, the clock run down to "0" and the failure panel; the

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/ads/OneShotPictureServer.h"
 #include "tests/game/ads/SelfAdFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace cradle::test {
 namespace {
@@ -59,7 +59,7 @@ TEST_F(NativeSelfad, ShowsTheAnswerWithPicturesFromTheStreamingFolder) {
 }
 
 TEST_F(NativeSelfad, DownloadsPicturesOverHttp) {
-  OneShotPictureServer server(testPatternBytes());
+  test::LoopbackServer server(test::pictureResponse(testPatternBytes()));
   Widget w = makeWidget("UI");
   frames(1);
   answer("clickBnText,Go;logo,;img,;icon," + server.url("/promo/icon.png?v=2"));

@@ -1,6 +1,6 @@
 #pragma once
-// Serves one http answer carrying a picture to one connection on 127.0.0.1 (an ephemeral
-// port), so that downloads of the ad widget run against a real socket.
+// A one-shot http server on the loopback interface, so that downloads run against a real
+// socket.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,16 +12,16 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace cradle::test {
 
-class OneShotPictureServer {
+// Accepts one connection on 127.0.0.1 (an ephemeral port), reads the request and sends
+// `response`; with an empty response it answers nothing and holds the connection until the
+// client gives up or the server is destroyed.
+class LoopbackServer {
  public:
-  explicit OneShotPictureServer(const std::string& body)
-      : response_(
-            "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: image/png\r\n"
-            "Content-Length: " +
-            std::to_string(body.size()) + "\r\n\r\n" + body) {
+  explicit LoopbackServer(std::string response) : response_(std::move(response)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -39,7 +39,7 @@ class OneShotPictureServer {
     thread_ = std::thread([this] { serve(); });
   }
 
-  ~OneShotPictureServer() {
+  ~LoopbackServer() {
     if (thread_.joinable()) {
       const char stop = 's';
       EXPECT_EQ(::write(wake_[1], &stop, 1), 1);
@@ -49,8 +49,8 @@ class OneShotPictureServer {
       if (fd >= 0) ::close(fd);
   }
 
-  OneShotPictureServer(const OneShotPictureServer&) = delete;
-  OneShotPictureServer& operator=(const OneShotPictureServer&) = delete;
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   std::string url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
@@ -74,11 +74,17 @@ class OneShotPictureServer {
       if (n <= 0) break;
       request.append(buffer, static_cast<size_t>(n));
     }
-    for (size_t sent = 0; sent < response_.size();) {
-      const ssize_t n =
-          ::send(client, response_.data() + sent, response_.size() - sent, MSG_NOSIGNAL);
-      if (n <= 0) break;
-      sent += static_cast<size_t>(n);
+    if (response_.empty()) {
+      while (waitFor(client) && ::recv(client, buffer, sizeof buffer, 0) > 0) {
+      }
+    } else {
+      // The client may hang up early (a size limit); that only ends the send.
+      for (size_t sent = 0; sent < response_.size();) {
+        const ssize_t n =
+            ::send(client, response_.data() + sent, response_.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += static_cast<size_t>(n);
+      }
     }
     ::close(client);
   }
@@ -89,5 +95,12 @@ class OneShotPictureServer {
   int port_ = 0;
   std::thread thread_;
 };
+
+// A 200 answer carrying a PNG picture.
+inline std::string pictureResponse(const std::string& body) {
+  return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: image/png\r\n"
+         "Content-Length: " +
+         std::to_string(body.size()) + "\r\n\r\n" + body;
+}
 
 }  // namespace cradle::test
