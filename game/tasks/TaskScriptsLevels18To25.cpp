@@ -3,6 +3,7 @@
 
 #include "game/core/ItemSlots.h"
 #include "game/tasks/TaskTable.h"
+#include "game/tasks/TaskTableWords.h"
 
 namespace cradle {
 
@@ -10,14 +11,6 @@ namespace {
 
 using namespace task;
 using enum Held;
-
-constexpr int kEmptyFeeder = slot::kEmptyFeeder;
-constexpr int kReadyFeeder = slot::kReadyFeeder;
-constexpr int kDirtyPacifier = slot::kDirtyPacifier;
-constexpr int kCleanPacifier = slot::kCleanPacifier;
-
-const TaskAction kExcited = baby(BabyState::kExcited);
-const TaskAction kSittingClap = baby(BabyState::kSittingClap);
 
 // A laundry hand-over; each one marks its load with the points pop-up.
 Step laundryLoad(const Step& extra) {

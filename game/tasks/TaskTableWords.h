@@ -1,0 +1,17 @@
+#pragma once
+// Short names the per-level task tables share, so each table reads like the design.
+
+#include "game/core/ItemSlots.h"
+#include "game/tasks/TaskTable.h"
+
+namespace cradle::task {
+
+inline constexpr int kEmptyFeeder = slot::kEmptyFeeder;
+inline constexpr int kReadyFeeder = slot::kReadyFeeder;
+inline constexpr int kDirtyPacifier = slot::kDirtyPacifier;
+inline constexpr int kCleanPacifier = slot::kCleanPacifier;
+
+inline const TaskAction kExcited = baby(BabyState::kExcited);
+inline const TaskAction kSittingClap = baby(BabyState::kSittingClap);
+
+}  // namespace cradle::task
