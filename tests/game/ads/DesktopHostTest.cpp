@@ -54,8 +54,8 @@ TEST(HostSettings, BadSettingsNameKeyAndValue) {
     EXPECT_EQ(parseHostSettings(c.list).error, c.error);
   EXPECT_TRUE(
       parseHostSettings({{"colour", "red"}}).error.starts_with("--host: unknown setting 'colour'"));
-  const char* noValue[] = {"cradle", "--host", "ads"};
-  EXPECT_EQ(parseRunOptions(3, noValue).error, "--host expects KEY=VALUE, got 'ads'");
+  // A bare word reaches the host settings as a key without a value.
+  EXPECT_EQ(parseHostSettings({{"ads", ""}}).error, "--host ads expects on or off, got ''");
 }
 
 class DesktopHostCalls : public AdFixture {};
