@@ -27,6 +27,8 @@ Button* findButtonBoundTo(Context& context, std::string_view op) {
 void ScriptedInput::poll() {
   for (const InputCommand& command : queue_.takeDue(context_.clock().realTime()))
     apply(command);
+  for (const auto& [name, value] : heldAxes_)
+    context_.input().setAxis(name, value);
 }
 
 void ScriptedInput::fail(const InputCommand& command, const std::string& why) {
@@ -52,6 +54,10 @@ void ScriptedInput::apply(const InputCommand& command) {
     }
     case InputKind::Axis:
       input.setAxis(command.name, static_cast<float>(command.value));
+      if (command.value == 0)
+        heldAxes_.erase(command.name);
+      else
+        heldAxes_[command.name] = static_cast<float>(command.value);
       break;
     case InputKind::Key:
       input.setKey(command.key, command.keyState == KeyState::Down);

@@ -1,7 +1,12 @@
 #pragma once
 // The input source of headless runs: hands each scripted command to the game in the frame
 // whose real time reaches its "at". A command that cannot be carried out is logged with
-// its line number and the run goes on.
+// its line number and the run goes on. A scripted axis holds its value every frame until
+// the script sets it to 0, so a window's own input resetting its axes per frame does not
+// cancel it.
+
+#include <map>
+#include <string>
 
 #include "engine/headless/InputScript.h"
 #include "engine/loop/FrameLoop.h"
@@ -25,6 +30,7 @@ class ScriptedInput final : public InputSource {
 
   Context& context_;
   InputQueue queue_;
+  std::map<std::string, float, std::less<>> heldAxes_;
 };
 
 // The first active, enabled button bound to "Type.operation", in scene order.

@@ -62,6 +62,33 @@ TEST_F(ScriptedInputTest, AxesAndKeysReachTheFacadeAndStay) {
   EXPECT_FALSE(ctx->input().keyDown("w")) << "the press edge lasts one frame";
 }
 
+// Stands in for a window's input, which resets the look axes at the start of every frame.
+class ResettingSource final : public InputSource {
+ public:
+  ResettingSource(Context& context, InputSource& script) : context_(context), script_(script) {}
+  void poll() override {
+    context_.input().setAxis("Mouse X", 0);
+    script_.poll();
+  }
+
+ private:
+  Context& context_;
+  InputSource& script_;
+};
+
+TEST_F(ScriptedInputTest, AScriptedAxisHoldsOverAResettingSourceUntilSetToZero) {
+  InputScript script = parseInputScript(R"({"at":0,"do":"axis","name":"Mouse X","value":-2}
+{"at":0.05,"do":"axis","name":"Mouse X","value":0})");
+  ASSERT_TRUE(script.diagnostics.empty());
+  ScriptedInput scripted(*ctx, script.commands);
+  ResettingSource source(*ctx, scripted);
+  ctx.setInputSource(&source);
+  ctx.frames(2, 0.02);
+  EXPECT_FLOAT_EQ(ctx->input().axis("Mouse X"), -2.f) << "held over the reset";
+  ctx.frames(2, 0.02);
+  EXPECT_FLOAT_EQ(ctx->input().axis("Mouse X"), 0.f) << "released: the source's own value";
+}
+
 // Per-frame edges end after the frame, so a probe reads them from inside it.
 class EdgeProbe final : public Script<EdgeProbe> {
  public:
