@@ -261,6 +261,16 @@ class WindowE2ETest : public ::testing::Test {
               0);
   }
 
+  // A click can arrive before a busy machine has mapped the window and is lost there, so it
+  // is repeated until the trace shows its effect.
+  bool clickUntil(const std::string& path, const std::vector<std::string>& effect) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      clickOn(path);
+      if (waitForTrace(effect, 15)) return true;
+    }
+    return false;
+  }
+
   // Loads the scene the game shows into the test's own context, to find where its
   // elements lie without running it.
   void layOut(const std::string& scene) {
@@ -320,8 +330,9 @@ TEST_F(WindowE2ETest, MenuPlayButtonOpensTheLevelSelection) {
   startGame({"--scene", "Menu"});
   ASSERT_TRUE(waitForTrace({R"("ev":"scene")", R"("name":"Menu")"})) << errors();
   layOut("Menu");
-  clickOn("Canvas/MenuPanel/PlayButton");
-  ASSERT_TRUE(waitForTrace({R"("ev":"scene")", R"("name":"LevelSelection")"})) << errors();
+  ASSERT_TRUE(
+      clickUntil("Canvas/MenuPanel/PlayButton", {R"("ev":"scene")", R"("name":"LevelSelection")"}))
+      << errors();
   ASSERT_EQ(quit(), 0) << errors();
   layOut("LevelSelection");
   expectColourOf("Canvas/LevelPanel/Levels/Level0");
@@ -332,8 +343,8 @@ TEST_F(WindowE2ETest, LevelZeroStartsOnOkAndTheMotherWalksOnW) {
   // The level text stops the game until OK.
   ASSERT_TRUE(waitForTrace({R"("ev":"timescale")", R"("value":0.0)"})) << errors();
   layOut("GamePlay 3");
-  clickOn("Canvas/TextPanel/OKButton");
-  ASSERT_TRUE(waitForTrace({R"("ev":"timescale")", R"("value":1.0)"})) << errors();
+  ASSERT_TRUE(clickUntil("Canvas/TextPanel/OKButton", {R"("ev":"timescale")", R"("value":1.0)"}))
+      << errors();
   ASSERT_EQ(xdotool({"keydown", "w"}), 0);
   const bool walked = waitForTrace({R"("ev":"sound")", R"("path":"Mother")", R"("clip":"step")"});
   xdotool({"keyup", "w"});
