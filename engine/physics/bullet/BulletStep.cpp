@@ -107,8 +107,10 @@ void BulletScene::step(double dt, StepContacts& out) {
   State& s = *state_;
   sync();
   const auto h = static_cast<btScalar>(dt);
-  for (auto& b : s.bodies)
-    if (!b->component->isKinematic() && b->body->isActive()) applyDrag(*b, h);
+  for (auto& b : s.bodies) {
+    b->steppedActive = b->body->isActive();
+    if (!b->component->isKinematic() && b->steppedActive) applyDrag(*b, h);
+  }
 
   s.world.stepSimulation(h, 0, h);
 
@@ -125,6 +127,9 @@ void BulletScene::step(double dt, StepContacts& out) {
       b.moveRotation.reset();
       recordWritten(b);
     }
+    // A body that slept through the step, or a kinematic one not moved, is where it was,
+    // broad-phase box and all.
+    if (!moved && (b.component->isKinematic() || !b.steppedActive)) continue;
     s.world.updateSingleAabb(b.body.get());
     placeMovingTriggers(s, b);
   }
