@@ -118,6 +118,16 @@ struct BulletScene::State {
   std::unordered_map<const RigidBody*, BodyRecord*> bodyIndex;
   std::unordered_map<const GameObject*, BodyRecord*> bodyOnObject;
   bool rehomeAll = false;  // a body arrived: every collider looks for its body again
+
+  // Room the step reuses, so that a steady step does not allocate.
+  struct TouchPoint {
+    const ColliderRecord* a;
+    const ColliderRecord* b;
+    float distance;
+  };
+  std::vector<TouchPoint> touchPoints;
+  std::vector<ColliderRecord*> overlapHits;
+  btCollisionObject probe;  // a compound's child, tested on its own
 };
 
 // Sync stages (BulletSync.cpp), used by the step and by the casts.
