@@ -12,6 +12,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -126,6 +127,21 @@ void BM_ScriptedWorkload(benchmark::State& state) {
   state.counters["pending"] = static_cast<double>(b.context->scheduler().pendingCalls());
 }
 BENCHMARK(BM_ScriptedWorkload)->Arg(0)->Arg(300);
+
+// What a controller reads every step: a few keys by code, the move axes and a button by name.
+void BM_InputReads(benchmark::State& state) {
+  Input input;
+  input.setKey(KeyCode::W, true);
+  input.setAxis("Vertical", 1);
+  float sum = 0;
+  for (auto _ : state) {
+    sum += static_cast<float>(input.key(KeyCode::W) + input.key(KeyCode::UpArrow) +
+                              input.key(KeyCode::S) + input.buttonDown("Jump"));
+    sum += input.axis("Horizontal") + input.axis("Vertical");
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_InputReads);
 
 void BM_ScheduleAndFireDelayedCalls(benchmark::State& state) {
   BenchContext b;
