@@ -143,7 +143,13 @@ void BulletScene::step(double dt, StepContacts& out) {
   const auto h = static_cast<btScalar>(dt);
   for (auto& b : s.bodies) {
     b->steppedActive = b->body->isActive();
-    if (!b->component->isKinematic() && b->steppedActive) applyDrag(*b, h);
+    if (b->component->isKinematic() || !b->steppedActive) continue;
+    applyDrag(*b, h);
+    // The broad phase moves a box it has not heard of for a pass into its tree of still
+    // things (an allocation each way), and a step runs two passes; the trigger volumes of a
+    // moving body are placed once a step, so they are named here too.
+    for (ColliderRecord* c : b->members)
+      if (c->trigger) s.world.updateSingleAabb(c->object.get());
   }
 
   s.world.stepSimulation(h, 0, h);
