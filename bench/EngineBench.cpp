@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "engine/core/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -39,6 +41,23 @@ class Spinner final : public Script<Spinner> {
   float speed_ = 1;
 };
 
+// The lightest script there is: its update adds one to a counter.
+class Counter final : public Script<Counter> {
+ public:
+  static const ComponentType& staticType() {
+    static const ComponentType type = describe<Counter>("Counter")
+                                          .field("count", &Counter::count_)
+                                          .op("Noop", &Counter::noop)
+                                          .build();
+    return type;
+  }
+  void update() override { ++count_; }
+  void noop() {}
+
+ private:
+  int count_ = 0;
+};
+
 struct BenchContext {
   BenchContext() {
     dir = fs::temp_directory_path() / ("cradle-bench-" + std::to_string(::getpid()));
@@ -48,6 +67,7 @@ struct BenchContext {
     context = std::make_unique<Context>(options);
     context->log().setListener([](LogLevel, std::string_view) {});
     context->types().add(Spinner::staticType());
+    context->types().add(Counter::staticType());
   }
   ~BenchContext() {
     context.reset();
@@ -85,6 +105,43 @@ void BM_FrameWithPendingCalls(benchmark::State& state) {
   state.counters["pending"] = static_cast<double>(b.context->scheduler().pendingCalls());
 }
 BENCHMARK(BM_FrameWithPendingCalls);
+
+// One frame of 1,000 objects with a counting script, and 0 or 300 delayed calls pending (due
+// long after the run). Per update call: the frame without pending calls over 1,000; per
+// pending call: what 300 of them add to the frame, over 300.
+void BM_ScriptedWorkload(benchmark::State& state) {
+  BenchContext b;
+  World& world = b.context->world();
+  std::vector<Counter*> counters;
+  for (int i = 0; i < 1000; ++i)
+    counters.push_back(world.createObject("Item" + std::to_string(i))->addComponent<Counter>());
+  const auto pending = static_cast<int>(state.range(0));
+  for (int i = 0; i < pending; ++i)
+    counters[static_cast<std::size_t>(i)]->invoke("Noop", 1e6 + i);
+  FrameLoop loop(*b.context);
+  loop.runFrame(1.0 / 60);
+  for (auto _ : state)
+    loop.runFrame(1.0 / 60);
+  state.counters["ns_per_update"] = benchmark::Counter(
+      1e-9 * 1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["pending"] = static_cast<double>(b.context->scheduler().pendingCalls());
+}
+BENCHMARK(BM_ScriptedWorkload)->Arg(0)->Arg(300);
+
+// What a controller reads every step: a few keys by code, the move axes and a button by name.
+void BM_InputReads(benchmark::State& state) {
+  Input input;
+  input.setKey(KeyCode::W, true);
+  input.setAxis("Vertical", 1);
+  float sum = 0;
+  for (auto _ : state) {
+    sum += static_cast<float>(input.key(KeyCode::W) + input.key(KeyCode::UpArrow) +
+                              input.key(KeyCode::S) + input.buttonDown("Jump"));
+    sum += input.axis("Horizontal") + input.axis("Vertical");
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_InputReads);
 
 void BM_ScheduleAndFireDelayedCalls(benchmark::State& state) {
   BenchContext b;

@@ -21,6 +21,9 @@ struct VoiceSettings {
 
 class Mixer {
  public:
+  // Room for the voices a scene plays at once, so footsteps and one-shots do not allocate.
+  Mixer() { voices_.reserve(32); }
+
   // The clip must outlive the voice. An empty clip starts nothing and gives 0.
   VoiceId play(const AudioClip& clip, VoiceSettings settings);
   void stop(VoiceId id);

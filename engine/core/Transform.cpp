@@ -1,15 +1,48 @@
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 
 namespace cradle {
 
 namespace {
+// Bit for bit, so -0 still replaces 0 and a NaN counts as a change.
+template <class T>
+bool same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 Vec3 divide(Vec3 a, Vec3 b) {
   auto safe = [](float v) { return v == 0 ? 1.f : v; };
   return {a.x / safe(b.x), a.y / safe(b.y), a.z / safe(b.z)};
 }
 }  // namespace
+
+void Transform::touch() {
+  ++version_;
+  for (const auto& child : owner_.children())
+    child->transform().touch();
+}
+
+// Writing an equal value is no change: the physics need not look at the object again.
+void Transform::setLocalPosition(Vec3 p) {
+  if (same(p, localPosition_)) return;
+  localPosition_ = p;
+  touch();
+}
+
+void Transform::assignRotation(Quat q) {
+  if (same(q, localRotation_)) return;
+  localRotation_ = q;
+  touch();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+  if (same(s, localScale_)) return;
+  localScale_ = s;
+  touch();
+}
 
 const Transform* Transform::parent() const {
   GameObject* p = owner_.parent();
@@ -35,7 +68,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->inverseTransformPoint(world) : world;
+  setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -45,7 +78,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(Quat world) {
   const Transform* p = parent();
-  localRotation_ = (p ? p->rotation().inverse() * world : world).normalized();
+  assignRotation((p ? p->rotation().inverse() * world : world).normalized());
 }
 
 Vec3 Transform::lossyScale() const {

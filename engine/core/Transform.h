@@ -2,6 +2,8 @@
 // Position, rotation and scale of an object, local to its parent; world values are derived
 // through the parent chain.
 
+#include <cstdint>
+
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 
@@ -14,13 +16,13 @@ class Transform {
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p);
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+  void setLocalRotation(Quat q) { assignRotation(q.normalized()); }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+  void setLocalEulerAngles(Vec3 degrees) { assignRotation(Quat::euler(degrees)); }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s);
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -37,13 +39,21 @@ class Transform {
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
 
+  // Grows with every change of this transform's world values: its own edits, an ancestor's,
+  // a new parent. A cache of world values (the physics) compares this one number.
+  std::uint64_t version() const { return version_; }
+  // Marks this transform and its subtree changed.
+  void touch();
+
  private:
   const Transform* parent() const;
+  void assignRotation(Quat q);
 
   GameObject& owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace cradle

@@ -81,6 +81,7 @@ void World::setParent(GameObject& object, GameObject* parent, bool keepWorldPosi
   object.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(keep));
   if (parent) object.persistent_ = false;
+  object.transform().touch();
 
   if (keepWorldPosition) {
     object.transform().setPosition(position);

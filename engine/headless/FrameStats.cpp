@@ -36,11 +36,13 @@ double FrameStats::percentile(double percent) const {
 std::string FrameStats::report(double gameSeconds, double wallSeconds) const {
   std::string text = "frames: " + std::to_string(frames()) + "\n";
   if (frameSeconds_.empty()) {
-    text += "frame time p50: n/a, p99: n/a\n";
+    text += "frame time p50: n/a, p99: n/a, p99.9: n/a, max: n/a\n";
   } else {
     std::vector<double> sorted = sortedFrameSeconds();
     text += "frame time p50: " + fixed(nearestRank(sorted, 50) * 1000, 3) +
-            " ms, p99: " + fixed(nearestRank(sorted, 99) * 1000, 3) + " ms\n";
+            " ms, p99: " + fixed(nearestRank(sorted, 99) * 1000, 3) +
+            " ms, p99.9: " + fixed(nearestRank(sorted, 99.9) * 1000, 3) +
+            " ms, max: " + fixed(sorted.back() * 1000, 3) + " ms\n";
   }
   text += "game seconds per wall second: " +
           (wallSeconds > 0 ? fixed(gameSeconds / wallSeconds, 1) : std::string("n/a")) + "\n";

@@ -18,7 +18,7 @@ class FrameStats {
 
   // Three lines, each ending in '\n':
   //   frames: 600
-  //   frame time p50: 0.012 ms, p99: 0.034 ms
+  //   frame time p50: 0.012 ms, p99: 0.034 ms, p99.9: 0.051 ms, max: 0.090 ms
   //   game seconds per wall second: 12345.6
   // Figures that cannot be computed (no frames, no wall time) read "n/a".
   std::string report(double gameSeconds, double wallSeconds) const;

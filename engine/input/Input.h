@@ -5,9 +5,8 @@
 // phases) last one frame. Axes hold their value until a writer changes it.
 
 #include <array>
-#include <map>
-#include <set>
-#include <string>
+#include <bitset>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +14,17 @@
 #include "engine/math/Vec3.h"
 
 namespace cradle {
+
+// The axes, named "Horizontal", "Vertical" (-1..1), "Mouse X", "Mouse Y".
+enum class InputAxis { Horizontal, Vertical, MouseX, MouseY };
+inline constexpr int kInputAxisCount = 4;
+std::string_view axisName(InputAxis axis);
+std::optional<InputAxis> axisNamed(std::string_view name);
+
+// The virtual buttons, named "Jump".
+enum class VirtualButton { Jump };
+inline constexpr int kVirtualButtonCount = 1;
+std::optional<VirtualButton> buttonNamed(std::string_view name);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -30,23 +40,28 @@ enum class CursorLock { None, Locked, Confined };
 
 class Input {
  public:
-  // Axes: "Horizontal", "Vertical" (-1..1), "Mouse X", "Mouse Y"; unknown axes read 0.
+  // State is kept by code; the named forms are for text (scene files, input scripts), and
+  // a name that is none of the known ones reads 0 (or false) and is not kept.
+  float axis(InputAxis a) const { return axes_[index(a)]; }
+  void setAxis(InputAxis a, float value) { axes_[index(a)] = value; }
   float axis(std::string_view name) const;
   void setAxis(std::string_view name, float value);
 
-  // Virtual buttons such as "Jump": true in the frame they were pressed.
-  bool buttonDown(std::string_view name) const { return buttonsDown_.contains(name); }
-  void pressButton(std::string_view name) { buttonsDown_.emplace(name); }
+  // Virtual buttons: true in the frame they were pressed.
+  bool buttonDown(VirtualButton b) const { return buttonsDown_[index(b)]; }
+  void pressButton(VirtualButton b) { buttonsDown_[index(b)] = true; }
+  bool buttonDown(std::string_view name) const;
+  void pressButton(std::string_view name);
 
-  // Keys by name ("w", "space", "escape"; see KeyCode.h) or by code, one shared state.
-  bool key(std::string_view name) const { return keysHeld_.contains(name); }
-  bool keyDown(std::string_view name) const { return keysDown_.contains(name); }
-  bool keyUp(std::string_view name) const { return keysUp_.contains(name); }
+  // Keys by code or by name ("w", "space", "escape"; see KeyCode.h), one shared state.
+  bool key(KeyCode code) const { return keysHeld_[index(code)]; }
+  bool keyDown(KeyCode code) const { return keysDown_[index(code)]; }
+  bool keyUp(KeyCode code) const { return keysUp_[index(code)]; }
+  void setKey(KeyCode code, bool down);
+  bool key(std::string_view name) const;
+  bool keyDown(std::string_view name) const;
+  bool keyUp(std::string_view name) const;
   void setKey(std::string_view name, bool down);
-  bool key(KeyCode code) const { return key(keyName(code)); }
-  bool keyDown(KeyCode code) const { return keyDown(keyName(code)); }
-  bool keyUp(KeyCode code) const { return keyUp(keyName(code)); }
-  void setKey(KeyCode code, bool down) { setKey(keyName(code), down); }
 
   // Pointer buttons 0 (primary), 1 (secondary), 2 (middle): the keys "mouse 0".."mouse 2".
   // Other numbers are never held.
@@ -75,9 +90,14 @@ class Input {
   void endFrame();
 
  private:
-  std::map<std::string, float, std::less<>> axes_;
-  std::set<std::string, std::less<>> buttonsDown_;
-  std::set<std::string, std::less<>> keysHeld_, keysDown_, keysUp_;
+  template <class E>
+  static std::size_t index(E e) {
+    return static_cast<std::size_t>(e);
+  }
+
+  std::array<float, kInputAxisCount> axes_{};
+  std::bitset<kVirtualButtonCount> buttonsDown_;
+  std::bitset<kKeyCodeCount> keysHeld_, keysDown_, keysUp_;
   Vec3 pointer_;
   std::vector<Touch> touches_;
   CursorLock cursorLock_ = CursorLock::None;

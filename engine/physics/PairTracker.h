@@ -6,7 +6,6 @@
 // step when it rests exactly on a surface).
 
 #include <cstddef>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -40,13 +39,17 @@ class PairTracker {
  private:
   using Key = std::pair<long long, long long>;
   struct Entry {
+    Key key;
     ColliderPair pair;
     int missed = 0;  // updates in a row without this pair
   };
   static Key keyOf(const ColliderPair& pair);
+  // Whether the first `count` entries (in key order) hold the key.
+  static bool holds(const std::vector<Entry>& entries, std::size_t count, const Key& key);
 
   int grace_;
-  std::map<Key, Entry> pairs_;
+  std::vector<Entry> pairs_;  // by key; `next_` keeps its room from one update to the next
+  std::vector<Entry> next_;
 };
 
 }  // namespace cradle

@@ -20,7 +20,9 @@ PhysicsWorld::PhysicsWorld(Context& context)
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::step(double dt) {
-  StepContacts contacts;
+  StepContacts& contacts = contacts_;
+  contacts.overlaps.clear();
+  contacts.touches.clear();
   scene_->step(dt, contacts);
 
   PairTracker::Changes overlaps = triggers_.update(contacts.overlaps);
@@ -29,7 +31,8 @@ void PhysicsWorld::step(double dt) {
   for (const ColliderPair& p : overlaps.began)
     notifications_.push(ContactEvent::TriggerEnter, p);
 
-  std::vector<ColliderPair> touching;
+  std::vector<ColliderPair>& touching = touching_;
+  touching.clear();
   for (const SolidContact& c : contacts.touches) {
     ColliderPair p = c.pair;
     if (p.first->order() > p.second->order()) std::swap(p.first, p.second);

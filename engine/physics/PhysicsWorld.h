@@ -35,10 +35,10 @@
 #include "engine/physics/ContactNotifications.h"
 #include "engine/physics/PairTracker.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/bullet/BulletScene.h"
 
 namespace cradle {
 
-class BulletScene;
 class Camera;
 class Collider;
 class Context;
@@ -88,6 +88,9 @@ class PhysicsWorld {
 
   Context& context_;
   std::unique_ptr<BulletScene> scene_;
+  // Filled by every step; kept so that a steady step does not allocate.
+  StepContacts contacts_;
+  std::vector<ColliderPair> touching_;
   PairTracker triggers_;
   PairTracker touches_{kTouchGraceSteps};
   ContactNotifications notifications_;

@@ -51,42 +51,42 @@ void RigidBody::onDisable() {
   registered_ = false;
 }
 
-void RigidBody::changed() {
-  if (registered_) context().physics().scene().bodyChanged(*this);
+void RigidBody::changed(BodySetting what) {
+  if (registered_) context().physics().scene().bodyChanged(*this, what);
 }
 
 void RigidBody::setMass(float mass) {
   mass_ = mass;
-  changed();
+  changed(BodySetting::Mass);
 }
 void RigidBody::setKinematic(bool kinematic) {
   if (isKinematic_ == kinematic) return;
   isKinematic_ = kinematic;
-  changed();
+  changed(BodySetting::Kinematic);
 }
 void RigidBody::setUseGravity(bool use) {
   useGravity_ = use;
-  changed();
+  changed(BodySetting::Gravity);
 }
 void RigidBody::setDrag(float drag) {
   drag_ = drag;
-  changed();
+  changed(BodySetting::Drag);
 }
 void RigidBody::setAngularDrag(float drag) {
   angularDrag_ = drag;
-  changed();
+  changed(BodySetting::Drag);
 }
 void RigidBody::setFreezePosition(AxisFlags axes) {
   freezePositionX_ = axes.x;
   freezePositionY_ = axes.y;
   freezePositionZ_ = axes.z;
-  changed();
+  changed(BodySetting::Freeze);
 }
 void RigidBody::setFreezeRotation(AxisFlags axes) {
   freezeRotationX_ = axes.x;
   freezeRotationY_ = axes.y;
   freezeRotationZ_ = axes.z;
-  changed();
+  changed(BodySetting::Freeze);
 }
 
 Vec3 RigidBody::velocity() const {

@@ -16,6 +16,9 @@ namespace cradle {
 
 class ComponentType;
 
+// Which of a body's settings a setter changed.
+enum class BodySetting { Mass, Kinematic, Gravity, Drag, Freeze };
+
 enum class ForceMode {
   Force,           // continuous, over the next step, mass-dependent
   Acceleration,    // continuous, over the next step, mass-independent
@@ -71,7 +74,7 @@ class RigidBody final : public Script<RigidBody> {
   void onDisable() override;
 
  private:
-  void changed();
+  void changed(BodySetting what);
 
   float mass_ = 1;
   float drag_ = 0;

@@ -93,11 +93,12 @@ bool PictureService::waitForCompleted(std::chrono::milliseconds limit) {
 }
 
 void PictureService::deliverCompleted() {
+  std::unique_lock lock(mutex_);
+  // The usual frame has nothing to hand over, and a deque allocates as it is made.
+  if (answers_.empty()) return;
   std::deque<Answer> ready;
-  {
-    std::lock_guard lock(mutex_);
-    ready.swap(answers_);
-  }
+  ready.swap(answers_);
+  lock.unlock();
   for (Answer& answer : ready) {
     auto it = waiting_.find(answer.id);
     Waiting waiting = std::move(it->second);

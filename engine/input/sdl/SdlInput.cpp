@@ -8,11 +8,6 @@
 namespace cradle {
 
 namespace {
-constexpr const char* kHorizontal = "Horizontal";
-constexpr const char* kVertical = "Vertical";
-constexpr const char* kLookX = "Mouse X";
-constexpr const char* kLookY = "Mouse Y";
-
 int pointerButtonOf(Uint8 sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT:
@@ -46,8 +41,8 @@ void SdlInput::setWindowSize(int width, int height) {
 }
 
 void SdlInput::beginFrame() {
-  input_.setAxis(kLookX, 0);
-  input_.setAxis(kLookY, 0);
+  input_.setAxis(InputAxis::MouseX, 0);
+  input_.setAxis(InputAxis::MouseY, 0);
 }
 
 void SdlInput::handle(const SDL_Event& event) {
@@ -85,7 +80,7 @@ void SdlInput::onKey(const SDL_KeyboardEvent& event) {
   if (!code) return;
   bool down = event.type == SDL_KEYDOWN;
   input_.setKey(*code, down);
-  if (*code == KeyCode::Space && down) input_.pressButton("Jump");
+  if (*code == KeyCode::Space && down) input_.pressButton(VirtualButton::Jump);
   updateMoveAxes();
 }
 
@@ -174,8 +169,8 @@ void SdlInput::cancelTouches() {
 }
 
 void SdlInput::look(float dx, float dy, float scale) {
-  input_.setAxis(kLookX, input_.axis(kLookX) + dx * scale);
-  input_.setAxis(kLookY, input_.axis(kLookY) + dy * scale);
+  input_.setAxis(InputAxis::MouseX, input_.axis(InputAxis::MouseX) + dx * scale);
+  input_.setAxis(InputAxis::MouseY, input_.axis(InputAxis::MouseY) + dy * scale);
 }
 
 void SdlInput::updateMoveAxes() {
@@ -183,8 +178,8 @@ void SdlInput::updateMoveAxes() {
                           input_.key(KeyCode::A) || input_.key(KeyCode::LeftArrow));
   float keysY = direction(input_.key(KeyCode::W) || input_.key(KeyCode::UpArrow),
                           input_.key(KeyCode::S) || input_.key(KeyCode::DownArrow));
-  input_.setAxis(kHorizontal, std::clamp(keysX + stickX_, -1.f, 1.f));
-  input_.setAxis(kVertical, std::clamp(keysY + stickY_, -1.f, 1.f));
+  input_.setAxis(InputAxis::Horizontal, std::clamp(keysX + stickX_, -1.f, 1.f));
+  input_.setAxis(InputAxis::Vertical, std::clamp(keysY + stickY_, -1.f, 1.f));
 }
 
 // Small ids, as scripts expect; one still reported as ended this frame stays taken.

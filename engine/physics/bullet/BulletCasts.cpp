@@ -60,11 +60,23 @@ class Admission {
   }
   bool admits(const ColliderRecord* c) const {
     if (!c) return false;
-    if (filter_.ignoredBody && c->body && c->body->component == filter_.ignoredBody) return false;
+    if (ignores(c->body)) return false;
     return !startsInside(*c, origin_, radius_);
+  }
+  // Before Bullet's narrow phase: an ignored body (the caster's own, which the cast starts
+  // inside of and so costs the most) and a collider the cast starts in are never tested.
+  // A body's compound is left to `admits`, child by child.
+  bool mayHit(const btCollisionObject& object) const {
+    if (object.getUserIndex() == kBodyObject)
+      return !ignores(static_cast<const BodyRecord*>(object.getUserPointer()));
+    return admits(static_cast<const ColliderRecord*>(object.getUserPointer()));
   }
 
  private:
+  bool ignores(const BodyRecord* body) const {
+    return filter_.ignoredBody && body && body->component == filter_.ignoredBody;
+  }
+
   const CastFilter& filter_;
   btVector3 origin_;
   btScalar radius_;
@@ -84,6 +96,10 @@ class Nearest : public Callback {
       : Callback(from, to), admission_(admission) {
     this->m_collisionFilterGroup = group::kQuery;
     this->m_collisionFilterMask = admission.mask();
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Callback::needsCollision(proxy) &&
+           admission_.mayHit(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
   btScalar addSingleResult(Result& r, bool inWorldSpace) override {
     ColliderRecord* c = colliderAt(r.*kObject, childIndex(r.m_localShapeInfo));

@@ -141,9 +141,28 @@ void BulletScene::removeBody(RigidBody& component) {
   std::erase_if(s.bodies, [&](const auto& r) { return r.get() == b; });
 }
 
-void BulletScene::bodyChanged(RigidBody& component) {
+void BulletScene::bodyChanged(RigidBody& component, BodySetting what) {
   // At once: an impulse right after setting the mass must see the new mass.
-  if (BodyRecord* b = state_->find(component)) rebuildBody(*state_, *b);
+  BodyRecord* b = state_->find(component);
+  if (!b) return;
+  switch (what) {
+    case BodySetting::Kinematic:
+      rebuildBody(*state_, *b);
+      return;
+    case BodySetting::Mass:
+      if (!b->builtKinematic) applyMass(*b);  // a kinematic body has no mass to Bullet
+      break;
+    case BodySetting::Gravity:
+      applyGravity(*state_, *b);
+      break;
+    case BodySetting::Freeze:
+      applyFreezes(*b);
+      break;
+    case BodySetting::Drag:
+      break;  // read by every step
+  }
+  // As a rebuilt body would: a changed setting wakes it.
+  b->body->activate(true);
 }
 
 Vec3 BulletScene::velocity(const RigidBody& component) const {

@@ -44,8 +44,8 @@ class BulletScene {
   // False (with an error logged) when the object already has a body.
   bool addBody(RigidBody& body);
   void removeBody(RigidBody& body);
-  // Mass, kinematic flag, gravity, drag or freezes changed: applied at once.
-  void bodyChanged(RigidBody& body);
+  // A setting of the body changed: applied at once, in place but for the kinematic flag.
+  void bodyChanged(RigidBody& body, BodySetting what);
   RigidBody* bodyOf(const Collider& collider);
 
   Vec3 velocity(const RigidBody& body) const;

@@ -2,6 +2,7 @@
 // Inside the Bullet back end: the Bullet world and our records of the colliders and bodies
 // in it. Only files in this folder include this.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -54,16 +55,10 @@ struct ColliderRecord {
   Collider* collider = nullptr;
   BodyRecord* body = nullptr;  // the body it moves with; null when static
   bool homed = false;          // false: look for its body (again) at the next sync
-  // Its object and ancestors with their local transforms when last synced: unchanged, the
-  // collider needs no work (most of a house never moves).
-  struct Link {
-    const GameObject* object;
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-  };
-  std::vector<Link> chain;
-  bool stale = true;     // pose and shape must be brought up to date whatever the chain says
+  // Its object's transform version when last synced: unchanged, the collider needs no work
+  // (most of a house never moves).
+  std::uint64_t seen = 0;
+  bool stale = true;     // pose and shape must be brought up to date whatever the version says
   bool trigger = false;  // as built
   ColliderShape built;   // the scaled geometry `shape` was made from
   std::unique_ptr<btCollisionShape> shape;
@@ -82,6 +77,9 @@ struct BodyRecord {
   bool builtKinematic = false;
   btVector3 centerOfMass{0, 0, 0};  // in the object's frame
   Pose written;                     // the object's pose after the simulation last placed it
+  std::uint64_t seen = 0;           // the object's transform version when last synced
+  bool triggersStale = true;        // its trigger volumes must be placed again
+  bool steppedActive = false;       // awake when the last step began
   std::optional<Vec3> movePosition;
   std::optional<Quat> moveRotation;
   Vec3 angularAcceleration{};  // owed to the next step
@@ -120,11 +118,25 @@ struct BulletScene::State {
   std::unordered_map<const RigidBody*, BodyRecord*> bodyIndex;
   std::unordered_map<const GameObject*, BodyRecord*> bodyOnObject;
   bool rehomeAll = false;  // a body arrived: every collider looks for its body again
+
+  // Room the step reuses, so that a steady step does not allocate.
+  struct TouchPoint {
+    const ColliderRecord* a;
+    const ColliderRecord* b;
+    float distance;
+  };
+  std::vector<TouchPoint> touchPoints;
+  std::vector<ColliderRecord*> overlapHits;
+  btCollisionObject probe;  // a compound's child, tested on its own
 };
 
 // Sync stages (BulletSync.cpp), used by the step and by the casts.
 void detach(BulletScene::State& s, ColliderRecord& c);
 void rebuildBody(BulletScene::State& s, BodyRecord& b);
+// One setting of a built body, in place.
+void applyMass(BodyRecord& b);
+void applyGravity(BulletScene::State& s, BodyRecord& b);
+void applyFreezes(BodyRecord& b);
 // Where a body's object is now, read back after the simulation placed it.
 void recordWritten(BodyRecord& b);
 // Trigger volumes moving with the body follow its current pose.

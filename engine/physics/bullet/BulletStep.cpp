@@ -1,7 +1,7 @@
 // One simulation step and what it leaves overlapping or touching.
 
 #include <algorithm>
-#include <map>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -15,7 +15,11 @@ namespace {
 // The colliders an exact narrow-phase test finds overlapping one trigger volume.
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
  public:
-  explicit OverlapCollector(const btCollisionObject& trigger) : trigger_(trigger) {}
+  // `found` is cleared and then holds the colliders found.
+  OverlapCollector(const btCollisionObject& trigger, std::vector<ColliderRecord*>& found)
+      : hits(found), trigger_(trigger) {
+    hits.clear();
+  }
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
                            int indexA, const btCollisionObjectWrapper* b, int,
@@ -29,7 +33,7 @@ class OverlapCollector : public btCollisionWorld::ContactResultCallback {
     return 0;
   }
 
-  std::vector<ColliderRecord*> hits;
+  std::vector<ColliderRecord*>& hits;
 
  private:
   const btCollisionObject& trigger_;
@@ -52,6 +56,31 @@ const ColliderRecord* recordOfObject(const btCollisionObject* object) {
              : nullptr;
 }
 
+// The exact test of a trigger volume against another object. A body's compound is tested
+// child by child, each child where the compound would place it and only when the boxes
+// meet, as the compound's own algorithm does; that algorithm allocates every time it is made.
+void testOverlap(BulletScene::State& s, btCollisionObject& trigger, btCollisionObject& other,
+                 OverlapCollector& collector) {
+  const btCollisionShape* shape = other.getCollisionShape();
+  if (!shape->isCompound()) {
+    s.world.contactPairTest(&trigger, &other, collector);
+    return;
+  }
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
+  btVector3 triggerMin, triggerMax;
+  trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), triggerMin, triggerMax);
+  for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+    const btTransform pose = other.getWorldTransform() * compound->getChildTransform(i);
+    btCollisionShape* child = const_cast<btCompoundShape*>(compound)->getChildShape(i);
+    btVector3 childMin, childMax;
+    child->getAabb(pose, childMin, childMax);
+    if (!TestAabbAgainstAabb2(triggerMin, triggerMax, childMin, childMax)) continue;
+    s.probe.setCollisionShape(child);
+    s.probe.setWorldTransform(pose);
+    s.world.contactPairTest(&trigger, &s.probe, collector);
+  }
+}
+
 void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
   for (auto& record : s.colliders) {
     ColliderRecord& t = *record;
@@ -64,8 +93,8 @@ void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
       } else if (static_cast<BodyRecord*>(other->getUserPointer()) == t.body) {
         continue;
       }
-      OverlapCollector collector(*ghost);
-      s.world.contactPairTest(ghost, other, collector);
+      OverlapCollector collector(*ghost, s.overlapHits);
+      testOverlap(s, *ghost, *other, collector);
       for (ColliderRecord* o : collector.hits)
         if (pairsAsTrigger(t, *o)) out.push_back({t.collider, o->collider});
     }
@@ -73,7 +102,8 @@ void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
 }
 
 void collectTouches(BulletScene::State& s, std::vector<SolidContact>& out) {
-  std::map<std::pair<const ColliderRecord*, const ColliderRecord*>, float> closest;
+  auto& points = s.touchPoints;
+  points.clear();
   for (int i = 0; i < s.dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold* m = s.dispatcher.getManifoldByIndexInternal(i);
     for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -81,12 +111,16 @@ void collectTouches(BulletScene::State& s, std::vector<SolidContact>& out) {
       const ColliderRecord* a = colliderAt(m->getBody0(), p.m_index0);
       const ColliderRecord* b = colliderAt(m->getBody1(), p.m_index1);
       if (!a || !b || a->trigger || b->trigger) continue;
-      auto [it, fresh] = closest.try_emplace({a, b}, p.getDistance());
-      if (!fresh) it->second = std::min(it->second, p.getDistance());
+      points.push_back({a, b, p.getDistance()});
     }
   }
-  for (const auto& [pair, distance] : closest)
-    out.push_back({{pair.first->collider, pair.second->collider}, distance});
+  // One contact per pair of colliders, at its closest point.
+  std::sort(points.begin(), points.end(), [](const auto& x, const auto& y) {
+    return std::tie(x.a, x.b, x.distance) < std::tie(y.a, y.b, y.distance);
+  });
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (i == 0 || points[i].a != points[i - 1].a || points[i].b != points[i - 1].b)
+      out.push_back({{points[i].a->collider, points[i].b->collider}, points[i].distance});
 }
 
 // Drag as 1 / (1 + drag * dt) per step, and angular accelerations owed to this step.
@@ -107,8 +141,16 @@ void BulletScene::step(double dt, StepContacts& out) {
   State& s = *state_;
   sync();
   const auto h = static_cast<btScalar>(dt);
-  for (auto& b : s.bodies)
-    if (!b->component->isKinematic() && b->body->isActive()) applyDrag(*b, h);
+  for (auto& b : s.bodies) {
+    b->steppedActive = b->body->isActive();
+    if (b->component->isKinematic() || !b->steppedActive) continue;
+    applyDrag(*b, h);
+    // The broad phase moves a box it has not heard of for a pass into its tree of still
+    // things (an allocation each way), and a step runs two passes; the trigger volumes of a
+    // moving body are placed once a step, so they are named here too.
+    for (ColliderRecord* c : b->members)
+      if (c->trigger) s.world.updateSingleAabb(c->object.get());
+  }
 
   s.world.stepSimulation(h, 0, h);
 
@@ -125,6 +167,9 @@ void BulletScene::step(double dt, StepContacts& out) {
       b.moveRotation.reset();
       recordWritten(b);
     }
+    // A body that slept through the step, or a kinematic one not moved, is where it was,
+    // broad-phase box and all.
+    if (!moved && (b.component->isKinematic() || !b.steppedActive)) continue;
     s.world.updateSingleAabb(b.body.get());
     placeMovingTriggers(s, b);
   }

@@ -19,31 +19,8 @@ constexpr float kFriction = 0.6f;
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 
-bool sameObjects(const ColliderRecord& c, const GameObject& object) {
-  size_t i = 0;
-  for (const GameObject* o = &object; o; o = o->parent(), ++i)
-    if (i >= c.chain.size() || c.chain[i].object != o) return false;
-  return i == c.chain.size();
-}
-
-bool sameTransforms(const ColliderRecord& c) {
-  for (const ColliderRecord::Link& link : c.chain) {
-    const Transform& t = link.object->transform();
-    const Quat r = t.localRotation();
-    if (!(t.localPosition() == link.position) || !(t.localScale() == link.scale) ||
-        r.w != link.rotation.w || r.x != link.rotation.x || r.y != link.rotation.y ||
-        r.z != link.rotation.z)
-      return false;
-  }
-  return true;
-}
-
-void refreshChain(ColliderRecord& c) {
-  c.chain.clear();
-  for (const GameObject* o = &c.collider->object(); o; o = o->parent()) {
-    const Transform& t = o->transform();
-    c.chain.push_back({o, t.localPosition(), t.localRotation(), t.localScale()});
-  }
+std::uint64_t versionOf(const GameObject& object) {
+  return object.transform().version();
 }
 
 BodyRecord* ownerOf(BulletScene::State& s, const GameObject& object) {
@@ -128,17 +105,14 @@ void attach(BulletScene::State& s, ColliderRecord& c, BodyRecord* owner) {
   }
 }
 
-// Settles which body each collider moves with.
+// Settles which body each collider moves with. Only a collider whose transform changed can
+// have a new parent chain.
 void home(BulletScene::State& s) {
   for (auto& record : s.colliders) {
     ColliderRecord& c = *record;
     const GameObject& object = c.collider->object();
-    const bool moved = !sameObjects(c, object);
+    const bool moved = c.seen != versionOf(object);
     if (c.homed && !moved && !s.rehomeAll) continue;
-    if (moved) {
-      refreshChain(c);
-      c.stale = true;
-    }
     BodyRecord* owner = ownerOf(s, object);
     const bool rebuilt = !c.homed || owner != c.body || c.trigger != c.collider->isTrigger();
     c.homed = true;
@@ -165,8 +139,9 @@ bool syncColliders(BulletScene::State& s) {
   bool staticMoved = false;
   for (auto& record : s.colliders) {
     ColliderRecord& c = *record;
-    if (!c.stale && sameTransforms(c)) continue;
-    refreshChain(c);
+    const std::uint64_t version = versionOf(c.collider->object());
+    if (!c.stale && c.seen == version) continue;
+    c.seen = version;
     c.stale = false;
     if (ColliderShape geometry = geometryOf(*c.collider); !(geometry == c.built)) {
       if (c.body && !c.trigger) {
@@ -187,7 +162,10 @@ bool syncColliders(BulletScene::State& s) {
       btTransform local = poseIn(*c.collider, c.body->component->object());
       if (local == c.local) continue;
       c.local = local;
-      if (!c.trigger && !c.body->rebuild) moveChild(*c.body, c);
+      if (c.trigger)
+        c.body->triggersStale = true;
+      else if (!c.body->rebuild)
+        moveChild(*c.body, c);
       continue;
     }
     const btTransform pose = worldPoseOf(*c.collider);
@@ -205,26 +183,32 @@ void placeBody(BulletScene::State& s, BodyRecord& b, const btTransform& objectFr
 }
 
 // Kinematic bodies go where their object (or a move) says; a dynamic body whose object a
-// script moved is placed there, keeping its velocity.
+// script moved is placed there, keeping its velocity. A body whose object kept its transform
+// and has no move pending is not touched, nor is its broad-phase box.
 void syncBody(BulletScene::State& s, BodyRecord& b) {
-  const Pose pose = worldPose(b.component->object());
-  btTransform frame = toBullet(pose.position, pose.rotation);
-  if (b.component->isKinematic()) {
+  const GameObject& object = b.component->object();
+  const bool moving = b.movePosition || b.moveRotation;
+  if (b.seen != versionOf(object) || moving) {
+    b.seen = versionOf(object);
+    const Pose pose = worldPose(object);
+    btTransform frame = toBullet(pose.position, pose.rotation);
     if (b.movePosition) frame.setOrigin(toBullet(*b.movePosition));
     if (b.moveRotation) frame.setRotation(toBullet(*b.moveRotation));
-    // Only the world transform: Bullet derives the sweep's velocity from the last one.
-    b.body->setWorldTransform(frame * translation(b.centerOfMass));
-    s.world.updateSingleAabb(b.body.get());
-  } else if (!(pose == b.written) || b.movePosition || b.moveRotation) {
-    if (b.movePosition) frame.setOrigin(toBullet(*b.movePosition));
-    if (b.moveRotation) frame.setRotation(toBullet(*b.moveRotation));
-    b.movePosition.reset();
-    b.moveRotation.reset();
-    placeBody(s, b, frame);
-    b.body->activate(true);
-    b.written = pose;
+    if (b.component->isKinematic()) {
+      // Only the world transform: Bullet derives the sweep's velocity from the last one.
+      b.body->setWorldTransform(frame * translation(b.centerOfMass));
+      s.world.updateSingleAabb(b.body.get());
+      b.triggersStale = true;
+    } else if (!(pose == b.written) || moving) {
+      b.movePosition.reset();
+      b.moveRotation.reset();
+      placeBody(s, b, frame);
+      b.body->activate(true);
+      b.written = pose;
+      b.triggersStale = true;
+    }
   }
-  placeMovingTriggers(s, b);
+  if (b.triggersStale) placeMovingTriggers(s, b);
 }
 
 }  // namespace
@@ -272,20 +256,13 @@ void rebuildBody(BulletScene::State& s, BodyRecord& b) {
     body.setAngularVelocity(btVector3(0, 0, 0));
     b.builtKinematic = kinematic;
   }
-  const float mass = component.mass() > 0 ? component.mass() : 1;
-  btVector3 inertia(0, 0, 0);
-  if (compound.getNumChildShapes() > 0) compound.calculateLocalInertia(mass, inertia);
-  for (int i = 0; i < 3; ++i)
-    if (!(inertia[i] > 0)) inertia[i] = 0.1f * mass;  // a 0.5-unit sphere's
-  body.setMassProps(kinematic ? 0 : mass, kinematic ? btVector3(0, 0, 0) : inertia);
+  applyMass(b);
   int flags = body.getCollisionFlags() &
               ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   body.setCollisionFlags(flags);
 
-  const AxisFlags p = component.frozenPosition(), r = component.frozenRotation();
-  body.setLinearFactor(btVector3(p.x ? 0 : 1, p.y ? 0 : 1, p.z ? 0 : 1));
-  body.setAngularFactor(btVector3(r.x ? 0 : 1, r.y ? 0 : 1, r.z ? 0 : 1));
+  applyFreezes(b);
   body.setFriction(kFriction);
   body.setDamping(0, 0);  // drag is ours (see RigidBody.h)
   body.setSleepingThresholds(kSleepLinear, kSleepAngular);
@@ -296,22 +273,49 @@ void rebuildBody(BulletScene::State& s, BodyRecord& b) {
   place(body, toBullet(pose.position, pose.rotation) * translation(b.centerOfMass));
   body.updateInertiaTensor();
   b.written = pose;
+  b.seen = versionOf(component.object());
+  b.triggersStale = true;
   const int g = kinematic ? group::kKinematic : group::kDynamic;
   s.world.addRigidBody(&body, g, group::maskOf(g));
-  if (component.useGravity()) {
+  applyGravity(s, b);
+  body.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  body.activate(true);
+  b.rebuild = false;
+}
+
+void applyMass(BodyRecord& b) {
+  const RigidBody& component = *b.component;
+  btRigidBody& body = *b.body;
+  const bool kinematic = b.builtKinematic;
+  const float mass = component.mass() > 0 ? component.mass() : 1;
+  btVector3 inertia(0, 0, 0);
+  if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(mass, inertia);
+  for (int i = 0; i < 3; ++i)
+    if (!(inertia[i] > 0)) inertia[i] = 0.1f * mass;  // a 0.5-unit sphere's
+  body.setMassProps(kinematic ? 0 : mass, kinematic ? btVector3(0, 0, 0) : inertia);
+  body.updateInertiaTensor();
+}
+
+void applyGravity(BulletScene::State& s, BodyRecord& b) {
+  btRigidBody& body = *b.body;
+  if (b.component->useGravity()) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(s.gravity);
   } else {
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(btVector3(0, 0, 0));
   }
-  body.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-  body.activate(true);
-  b.rebuild = false;
+}
+
+void applyFreezes(BodyRecord& b) {
+  const AxisFlags p = b.component->frozenPosition(), r = b.component->frozenRotation();
+  b.body->setLinearFactor(btVector3(p.x ? 0 : 1, p.y ? 0 : 1, p.z ? 0 : 1));
+  b.body->setAngularFactor(btVector3(r.x ? 0 : 1, r.y ? 0 : 1, r.z ? 0 : 1));
 }
 
 void recordWritten(BodyRecord& b) {
   b.written = worldPose(b.component->object());
+  b.seen = versionOf(b.component->object());
 }
 
 void placeMovingTriggers(BulletScene::State& s, BodyRecord& b) {
@@ -321,6 +325,7 @@ void placeMovingTriggers(BulletScene::State& s, BodyRecord& b) {
     place(*c->object, frame * c->local);
     s.world.updateSingleAabb(c->object.get());
   }
+  b.triggersStale = false;
 }
 
 ColliderRecord* colliderOfShape(const btCollisionShape* shape, int index) {

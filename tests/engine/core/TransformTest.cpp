@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
@@ -124,6 +127,64 @@ TEST(EulerAngles, RoundTripGivesTheSameRotation) {
   // Inside the main ranges the angles themselves come back.
   expectNear(Quat::euler({10, 20, 30}).eulerAngles(), {10, 20, 30});
   expectNear(Quat::euler({-30, 200, 45}).eulerAngles(), {330, 200, 45});
+}
+
+// What a cache of world values relies on: a change anywhere above shows in the version of
+// every transform below, and writing the value already there is no change.
+TEST_F(TransformTree, VersionGrowsWithEveryChangeOfWorldValuesOnly) {
+  GameObject* root = world.createObject("Root");
+  GameObject* middle = world.createObject("Middle", root);
+  GameObject* leaf = world.createObject("Leaf", middle);
+  GameObject* other = world.createObject("Other");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool leafChanges;
+  };
+  const std::vector<Step> steps = {
+      {"own position",
+       [&] {
+         leaf->transform().setLocalPosition({1, 0, 0});
+       },
+       true},
+      {"same position again",
+       [&] {
+         leaf->transform().setLocalPosition({1, 0, 0});
+       },
+       false},
+      {"ancestor's rotation",
+       [&] {
+         root->transform().setLocalEulerAngles({0, 30, 0});
+       },
+       true},
+      {"ancestor's scale",
+       [&] {
+         middle->transform().setLocalScale({2, 2, 2});
+       },
+       true},
+      {"world position",
+       [&] {
+         leaf->transform().setPosition({5, 5, 5});
+       },
+       true},
+      {"new parent", [&] { world.setParent(*leaf, other, false); }, true},
+      {"old ancestor moves",
+       [&] {
+         root->transform().setLocalPosition({9, 0, 0});
+       },
+       false},
+      {"new ancestor moves",
+       [&] {
+         other->transform().setLocalPosition({0, 3, 0});
+       },
+       true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const auto before = leaf->transform().version();
+    step.change();
+    EXPECT_EQ(leaf->transform().version() != before, step.leafChanges);
+  }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(FrameStatsTest, NearestRankPercentiles) {
 TEST_F(FrameStatsTest, Report) {
   EXPECT_EQ(stats.report(50, 0.004),
             "frames: 10\n"
-            "frame time p50: 5.000 ms, p99: 10.000 ms\n"
+            "frame time p50: 5.000 ms, p99: 10.000 ms, p99.9: 10.000 ms, max: 10.000 ms\n"
             "game seconds per wall second: 12500.0\n");
 }
 
@@ -46,7 +46,7 @@ TEST(FrameStatsEmpty, ReportSaysNotAvailable) {
   EXPECT_EQ(stats.percentile(50), 0);
   EXPECT_EQ(stats.report(0, 0),
             "frames: 0\n"
-            "frame time p50: n/a, p99: n/a\n"
+            "frame time p50: n/a, p99: n/a, p99.9: n/a, max: n/a\n"
             "game seconds per wall second: n/a\n");
 }
 

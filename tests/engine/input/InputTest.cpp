@@ -180,5 +180,36 @@ TEST(InputFrame, AxesOutliveTheFrameButButtonPressesDoNot) {
   EXPECT_FLOAT_EQ(input.axis("Unknown"), 0);
 }
 
+// Names are read where text comes in; by name or by value, it is one state. A name that is
+// none of the known ones is not kept.
+TEST(InputNames, AxesAndButtonsByNameOrByValueShareOneState) {
+  struct Case {
+    const char* name;
+    InputAxis axis;
+  };
+  const std::vector<Case> cases = {{"Horizontal", InputAxis::Horizontal},
+                                   {"Vertical", InputAxis::Vertical},
+                                   {"Mouse X", InputAxis::MouseX},
+                                   {"Mouse Y", InputAxis::MouseY}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input input;
+    input.setAxis(c.name, 0.25f);
+    EXPECT_FLOAT_EQ(input.axis(c.axis), 0.25f);
+    input.setAxis(c.axis, -1);
+    EXPECT_FLOAT_EQ(input.axis(c.name), -1);
+    EXPECT_EQ(axisName(c.axis), c.name);
+  }
+  Input input;
+  input.setAxis("Sideways", 1);
+  EXPECT_FLOAT_EQ(input.axis("Sideways"), 0);
+  input.pressButton("Jump");
+  EXPECT_TRUE(input.buttonDown(VirtualButton::Jump));
+  input.pressButton("Fire");
+  EXPECT_FALSE(input.buttonDown("Fire"));
+  input.setKey("no such key", true);
+  EXPECT_FALSE(input.key("no such key"));
+}
+
 }  // namespace
 }  // namespace cradle::test
