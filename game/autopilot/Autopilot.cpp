@@ -41,6 +41,11 @@ namespace cradle {
 namespace {
 
 constexpr const char* kTextOk = "UIManage.TextOK";
+// Prompts that can come up during play, closed as a player closes them: the hint panel, the
+// full-meter popup, the rating request.
+constexpr std::array<const char*, 3> kPromptCloses = {
+    "UIManage.Panelhide", "UIManage.barrfullclose", "UIManage.RateLater"};
+constexpr double kBetweenPromptCloses = 0.5;
 // A level scene has its interface and mother from its first frame; past this, there is none.
 constexpr double kLevelGraceSeconds = 1;
 // After the result the game goes on a little, so that what the panel sets off (the
@@ -199,6 +204,11 @@ void Autopilot::afterFrame(Context& context) {
     if (Button* ok = findButtonBoundTo(context, kTextOk)) ok->click();
     return;
   }
+  // Closing a prompt does not stop her; a prompt that stays up is not pressed every frame.
+  if (context.clock().realTime() >= promptClosedAt_ + kBetweenPromptCloses)
+    for (const char* close : kPromptCloses)
+      if (Button* button = findButtonBoundTo(context, close); button && button->click())
+        promptClosedAt_ = context.clock().realTime();
   if (context.clock().timeScale() == 0 || context.clock().gameTime() < waitUntil_) return;
   if (throwAtBasket(context, *player)) return;
   if (std::optional<Goal> goal = chooseGoal(context, *player))

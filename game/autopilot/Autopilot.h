@@ -84,7 +84,8 @@ class Autopilot {
   Vec3 lastSample_;
   double sampledAt_ = -1;
   double waitUntil_ = -1;
-  int stillTries_ = 0;  // held checks in a row that found her still
+  double promptClosedAt_ = -1e9;  // real time of the last prompt closed
+  int stillTries_ = 0;            // held checks in a row that found her still
 };
 
 // The between-frames hook of a run: `hook` first, then the autopilot when the options ask
