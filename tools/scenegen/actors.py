@@ -73,6 +73,7 @@ def mother():
         "powder": "./Effects/Powder",
         "powderCat": "./Effects/PowderCat",
         "bubblearticles": "./Effects/Bubbles",
+        "bathwater": "House/Bathroom/Tub/Water",
         "uiManage": "Canvas",
         "infoImage": "Canvas/InfoImage",
         "infoText": "Canvas/InfoImage/InfoText",
@@ -88,6 +89,10 @@ def mother():
         "swipeToRotate": "Canvas/Tutorial/SwipeToRotate",
         "followFootprints": "Canvas/Tutorial/FollowFootprints",
         "m_FootstepSounds": ["step"],
+        # A ground check narrower than the capsule and reaching a little further down: the
+        # full-width sphere catches table and counter edges below her centre and leaves her
+        # "grounded" on a near-vertical face where no push moves her.
+        "advancedSettings": {"shellOffset": 0.1, "groundCheckDistance": 0.06},
     }
     return obj("Mother", world(SPAWN0[0], HALF_HEIGHT, SPAWN0[1]), tag="Player",
                rotation=[0, 270, 0],
@@ -158,7 +163,7 @@ def cues():
                 components=[{"type": "MeshRenderer", "mesh": "sphere", "color": [1, 1, 1]}]),
             obj("Item", (0, 0, -0.06), prefab="Visual", scale=[0.12, 0.12, 0.02],
                 components=[{"type": "MeshRenderer", "mesh": "box", "color": c}])]))
-    return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[1]), rotation=HOUSE_ROTATION, children=[
+    return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[2]), rotation=HOUSE_ROTATION, children=[
         obj("CloudPanel", active=False, children=clouds),
         obj("BabyCry", active=False, components=[
             {"type": "AudioSource", "clip": "cry", "loop": True, "playOnAwake": True}]),
