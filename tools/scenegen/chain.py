@@ -134,6 +134,7 @@ class Level:
     items: list = field(default_factory=list)
     trail: list = None  # footprint routes of house-local points or station names
     every_point: dict = field(default_factory=dict)  # fields on every point but the final
+    trail_shown: int = 1  # trail segments shown at load
 
 
 def _flat(chain):
