@@ -89,9 +89,10 @@ def mother():
         "swipeToRotate": "Canvas/Tutorial/SwipeToRotate",
         "followFootprints": "Canvas/Tutorial/FollowFootprints",
         "m_FootstepSounds": ["step"],
-        # A ground check narrower than the capsule and reaching a little further down: the
-        # full-width sphere catches table and counter edges below her centre and leaves her
-        # "grounded" on a near-vertical face where no push moves her.
+        # A thinner ground-check sphere that reaches a little further down: at the script's
+        # 0 and 0.01 the sphere touches a table top or bench edge below her middle when she
+        # presses against it, and she stands "grounded" on a near-vertical normal, unable
+        # to walk away.
         "advancedSettings": {"shellOffset": 0.1, "groundCheckDistance": 0.06},
     }
     return obj("Mother", world(SPAWN0[0], HALF_HEIGHT, SPAWN0[1]), tag="Player",
