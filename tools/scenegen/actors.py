@@ -30,7 +30,7 @@ def slots():
         if i == 18:
             s["children"] = [obj("Nozzle", (0, -0.85, 0.15), children=[
                 effect("Dust", (0, 0.1, 0), (0.3, 0.2, 0.3), [0.8, 0.75, 0.7])],
-                components=[trigger((0.4, 0.3, 0.3)),
+                components=[trigger((0.7, 0.3, 0.7)),
                             {"type": "pipe", "diaper": 20, "trash": 20,
                              "particles": "./Dust"}])]
         out.append(s)
