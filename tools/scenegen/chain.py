@@ -208,12 +208,12 @@ class _Builder:
 # The look of the lit point: a ring on the floor where she steps in, shown and hidden with
 # the point (for W on the floor at the sink, for R over the dispenser).
 LIT_RING = ([1, 0.85, 0.2], (0.7, 0.02, 0.7))
-LIT_RING_AT = {"W": (0, 0.01 - PASS_AT_SINK[1], -PASS_AT_SINK[2]), "R": (0, 0.35, 0)}
+LIT_RING_AT = {"W": (0, 0.015 - PASS_AT_SINK[1], -PASS_AT_SINK[2]), "R": (0, 0.35, 0)}
 
 
 def _lit_look(station):
     c, size = LIT_RING
-    return obj("Lit", LIT_RING_AT.get(station, (0, 0.01, 0)), prefab="Visual",
+    return obj("Lit", LIT_RING_AT.get(station, (0, 0.015, 0)), prefab="Visual",
                scale=[r(v) for v in size], components=[{"type": "MeshRenderer", "color": c}])
 
 

@@ -68,7 +68,7 @@ CADDY_CARE = {"TRH": "CaddyUsedDiaper", "POW": "CaddyPowder", "STK": "CaddyDiape
 # other level's arrow follows one mark, then the finish point.
 ARROW_LISTS = {15: 3, 17: 3, 21: 3, 22: 3, 23: 3, 24: 3, 18: 4, 19: 6, 20: 2}
 ARROW_TAGS = ["Point", "Point1", "Point2", "Point3", "Point4", "Point5"]
-MARK = ([0.2, 0.85, 0.35], (0.6, 0.02, 0.6))
+MARK = ([0.2, 0.85, 0.35], (0.9, 0.01, 0.9))  # under the lit ring, a green border round it
 
 
 class Kit:
@@ -152,7 +152,7 @@ class Kit:
 
     def _mark(self, k, station):
         x, z = spot_of(station)
-        mark = item(f"Mark{k + 1}", (x, 0.01, z), "box", MARK[0], MARK[1], tag=ARROW_TAGS[k])
+        mark = item(f"Mark{k + 1}", (x, 0.005, z), "box", MARK[0], MARK[1], tag=ARROW_TAGS[k])
         self.items.append(mark)
         return mark
 
