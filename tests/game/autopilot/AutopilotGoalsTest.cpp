@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/EngineTypes.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -94,6 +95,20 @@ TEST_F(AutopilotGoals, SweepsThePamperWhileHoldingTheNozzle) {
   nozzle->setActive(false);
   play(60 * 20);
   EXPECT_TRUE(pilot.finished()) << "back to the chain once the nozzle is gone";
+}
+
+// A hint prompt that stopped the game, with its close button.
+constexpr const char* kHint = R"(
+  {"name": "Hint", "children": [
+    {"name": "OK", "components": [{"type": "Button", "target": "Canvas/UIManage",
+                                   "op": "UIManage.Panelhide"}]}]},)";
+
+TEST_F(AutopilotGoals, ClosesAPromptThatStoppedTheGameAndPlaysOn) {
+  load(kHint);
+  ctx->clock().setTimeScale(0);
+  play(60 * 20);
+  EXPECT_EQ(ctx->clock().timeScale(), 1);
+  EXPECT_TRUE(pilot.finished()) << "the level goes on to its end";
 }
 
 }  // namespace
