@@ -195,10 +195,13 @@ def trail(level, points):
     return segments, 0 if first else 1
 
 
+def _nearest_waypoint(p):
+    return min(WAYPOINTS, key=lambda w: math.dist(WAYPOINTS[w], p))
+
+
 def walk(frm, to):
     """The shortest walk on the waypoint graph between two house-local points."""
-    near = lambda p: min(WAYPOINTS, key=lambda w: math.dist(WAYPOINTS[w], p))
-    start, goal = near(frm), near(to)
+    start, goal = _nearest_waypoint(frm), _nearest_waypoint(to)
     graph = {w: [] for w in WAYPOINTS}
     for a, b in LINKS:
         graph[a].append(b)
