@@ -34,8 +34,15 @@ int main(int argc, char** argv) {
   if (options.headless) return runHeadless(options, setup);
   HostOverlay overlay;
   WindowSettings window;
-  // Escape resumes from the in-level pause panel, and otherwise opens it.
-  window.escapeBindings = {"UIManage.Resume", "UIManage.Paused"};
+  // Escape answers a panel the way a player backs out of it: resume, OK, close, later, back,
+  // no; on to the next level from the completion panel, home from the failure panel. With
+  // no panel up it pauses the level, leaves the level selection, and asks to exit the menu.
+  window.keys.escape = {"UIManage.Resume",        "UIManage.TextOK",   "UIManage.Panelhide",
+                        "UIManage.barrfullclose", "UIManage.OFFPanel", "UIManage.RateLater",
+                        "ClosePanel.Close",       "MenuManager.Back",  "MenuManager.ExitNo",
+                        "UIManage.Next",          "UIManage.Home",     "UIManage.Paused",
+                        "LevelManager.BackBtn",   "MenuManager.Exit"};
+  window.keys.pause = {"UIManage.Paused"};
   window.overlay = &overlay;
   return runWindowed(options, setup, window);
 }

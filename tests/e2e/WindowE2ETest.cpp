@@ -1,7 +1,10 @@
 // The windowed game driven as a person would: a private virtual X server, `cradle` in it
 // with its trace on a pipe, real X input events from xdotool, and the last frame checked
-// as a screenshot. Waiting is for a trace line the game writes when it gets there, with a
-// deadline. Skipped where Xvfb or xdotool is not installed.
+// as a screenshot. Buttons are clicked where the window drew them, as its "buttons" trace
+// events tell (the buttons a click can reach, by their bound operation); waiting is for a
+// trace line the game writes when it gets there, with a deadline. Runs that must get far
+// into a level step a fixed game time per frame (--frames with --dt). Skipped where Xvfb
+// or xdotool is not installed.
 //
 // Under AddressSanitizer, LeakSanitizer reports allocations that Mesa's GL driver keeps
 // until the process ends, from a module it has already unloaded by then, so no
@@ -22,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -139,6 +144,23 @@ int finish(pid_t pid, int outFd, double seconds, std::string* out = nullptr) {
   return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A button's rectangle in window coordinates, from the top-left corner.
+struct Drawn {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The entry bound to `op` in a "buttons" trace line ("x y w h op path" each).
+std::optional<Drawn> drawnButton(const std::string& line, const std::string& op) {
+  const std::string key = " " + op + " ";
+  for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+    const size_t begin = line.rfind('"', at) + 1;
+    std::istringstream entry(line.substr(begin, at - begin));
+    Drawn d;
+    if (entry >> d.x >> d.y >> d.w >> d.h) return d;
+  }
+  return std::nullopt;
+}
+
 class XServer {
  public:
   ~XServer() {
@@ -249,30 +271,41 @@ class WindowE2ETest : public ::testing::Test {
     return window_;
   }
 
-  // Clicks the middle of the named interface object, as laid out at the window's size.
-  void clickOn(const std::string& path) {
-    const UiRect* rect = rectOf(path);
-    ASSERT_NE(rect, nullptr) << path;
-    const UiBox box = rect->screenRect();
-    const int x = static_cast<int>(box.x + box.w / 2);
-    const int y = kHeight - static_cast<int>(box.y + box.h / 2);
-    ASSERT_EQ(xdotool({"mousemove", "--window", window(), std::to_string(x), std::to_string(y),
-                       "click", "1"}),
-              0);
+  // Reads the trace until the reachable buttons include one bound to `op`; keeps where it
+  // was drawn.
+  bool waitForButton(const std::string& op, double seconds = 90) {
+    auto found = [&] {
+      for (size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+        const std::string line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        if (line.find(R"("ev":"buttons")") == std::string::npos) continue;
+        if (std::optional<Drawn> drawn = drawnButton(line, op)) {
+          button_ = *drawn;
+          return true;
+        }
+      }
+      return false;
+    };
+    return readUntil(traceFd_, pending_, after(seconds), found);
   }
 
-  // A click can arrive before a busy machine has mapped the window and is lost there, so it
-  // is repeated until the trace shows its effect.
-  bool clickUntil(const std::string& path, const std::vector<std::string>& effect) {
+  // Clicks the middle of the button found by the last waitForButton. A click can arrive
+  // before a busy machine has mapped the window and is lost there, so it is repeated until
+  // the trace shows its effect.
+  bool clickUntil(const std::vector<std::string>& effect) {
     for (int attempt = 0; attempt < 6; ++attempt) {
-      clickOn(path);
+      if (xdotool({"mousemove", "--window", window(), std::to_string(button_.x + button_.w / 2),
+                   std::to_string(button_.y + button_.h / 2), "click", "1"}) != 0)
+        return false;
       if (waitForTrace(effect, 15)) return true;
     }
     return false;
   }
 
-  // Loads the scene the game shows into the test's own context, to find where its
-  // elements lie without running it.
+  bool key(const std::string& name) { return xdotool({"key", "--window", window(), name}) == 0; }
+
+  // Loads the scene the game shows into the test's own context, to find the colour of its
+  // elements without running it.
   void layOut(const std::string& scene) {
     ASSERT_TRUE(ctx_->scenes().loadNow(scene).empty()) << scene;
   }
@@ -324,15 +357,13 @@ class WindowE2ETest : public ::testing::Test {
   int traceFd_ = -1;
   std::string pending_;
   std::string window_;
+  Drawn button_;
 };
 
 TEST_F(WindowE2ETest, MenuPlayButtonOpensTheLevelSelection) {
   startGame({"--scene", "Menu"});
-  ASSERT_TRUE(waitForTrace({R"("ev":"scene")", R"("name":"Menu")"})) << errors();
-  layOut("Menu");
-  ASSERT_TRUE(
-      clickUntil("Canvas/MenuPanel/PlayButton", {R"("ev":"scene")", R"("name":"LevelSelection")"}))
-      << errors();
+  ASSERT_TRUE(waitForButton("MenuManager.Play")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"scene")", R"("name":"LevelSelection")"})) << errors();
   ASSERT_EQ(quit(), 0) << errors();
   layOut("LevelSelection");
   expectColourOf("Canvas/LevelPanel/Levels/Level0");
@@ -340,17 +371,46 @@ TEST_F(WindowE2ETest, MenuPlayButtonOpensTheLevelSelection) {
 
 TEST_F(WindowE2ETest, LevelZeroStartsOnOkAndTheMotherWalksOnW) {
   startGame({"--scene", "GamePlay 3", "--pref", "Level=0"});
-  // The level text stops the game until OK.
-  ASSERT_TRUE(waitForTrace({R"("ev":"timescale")", R"("value":0.0)"})) << errors();
-  layOut("GamePlay 3");
-  ASSERT_TRUE(clickUntil("Canvas/TextPanel/OKButton", {R"("ev":"timescale")", R"("value":1.0)"}))
-      << errors();
+  ASSERT_TRUE(waitForButton("UIManage.TextOK")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"timescale")", R"("value":1.0)"})) << errors();
   ASSERT_EQ(xdotool({"keydown", "w"}), 0);
   const bool walked = waitForTrace({R"("ev":"sound")", R"("path":"Mother")", R"("clip":"step")"});
   xdotool({"keyup", "w"});
   EXPECT_TRUE(walked) << errors();
   ASSERT_EQ(quit(), 0) << errors();
+  layOut("GamePlay 3");
   expectColourOf("Canvas/HUD/PauseButton");
+}
+
+// The autopilot plays level 0 and then leaves the game to the player, with the level
+// still running behind the completion panel.
+TEST_F(WindowE2ETest, NextOnTheCompletionPanelStartsTheNextLevel) {
+  startGame({"--scene", "GamePlay 3", "--pref", "Level=0", "--autopilot", "--frames", "100000",
+             "--dt", "0.1"});
+  ASSERT_TRUE(waitForButton("UIManage.Next", 120)) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"scene")", R"("name":"GamePlay 3")"})) << errors();
+  ASSERT_TRUE(waitForButton("UIManage.TextOK")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"timescale")", R"("value":1.0)"})) << errors();
+  ASSERT_TRUE(waitForButton("UIManage.Paused")) << errors();
+  ASSERT_EQ(quit(), 0) << errors();
+}
+
+// Level 0's clock runs out unattended (a third of a second of game time per frame); Escape
+// pauses and resumes on the way.
+TEST_F(WindowE2ETest, ReviveOnTheTimeUpPanelRestartsTheClock) {
+  startGame({"--scene", "GamePlay 3", "--pref", "Level=0", "--frames", "100000", "--dt", "0.3333"});
+  ASSERT_TRUE(waitForButton("UIManage.TextOK")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"timescale")", R"("value":1.0)"})) << errors();
+  ASSERT_TRUE(waitForButton("UIManage.Paused")) << errors();
+  ASSERT_TRUE(key("Escape"));
+  ASSERT_TRUE(waitForButton("UIManage.Resume")) << errors();
+  ASSERT_TRUE(key("Escape"));
+  ASSERT_TRUE(waitForButton("UIManage.Paused")) << errors();
+
+  ASSERT_TRUE(waitForButton("UIManage.ReviveClick", 120)) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"text")", R"("path":"Canvas/HUD/Clock")", R"("value":"0:29")"}))
+      << errors();
+  ASSERT_EQ(quit(), 0) << errors();
 }
 
 }  // namespace
