@@ -1,6 +1,7 @@
 // The Cradle executable: the game in a window, or headless with --headless, or the scene
 // check with `cradle check-scenes`.
 
+#include <algorithm>
 #include <iostream>
 
 #include "apps/cradle/HostOverlay.h"
@@ -10,6 +11,7 @@
 #include "engine/window/WindowRunner.h"
 #include "game/GameTypes.h"
 #include "game/ads/DesktopHost.h"
+#include "game/ads/HostSettings.h"
 #include "game/autopilot/Autopilot.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +34,13 @@ int main(int argc, char** argv) {
   if (options.mode == RunMode::CheckScenes)
     return checkScenes(options, setup, std::cout, std::cerr);
   if (options.headless) return runHeadless(options, setup);
-  HostOverlay overlay;
+  // A desktop has no ad network: the window runs with ads off unless asked for them.
+  RunOptions windowed = options;
+  const auto& host = windowed.hostSettings;
+  if (std::none_of(host.begin(), host.end(),
+                   [](const auto& kv) { return kv.first == "ads" || kv.first == "ggtype"; }))
+    windowed.hostSettings.insert(windowed.hostSettings.begin(), {"ads", "off"});
+  HostOverlay overlay(parseHostSettings(windowed.hostSettings).settings.adMode != 0);
   WindowSettings window;
   // Escape answers a panel the way a player backs out of it: resume, OK, close, later, back,
   // no; on to the next level from the completion panel, home from the failure panel. With
@@ -44,5 +52,5 @@ int main(int argc, char** argv) {
                         "LevelManager.BackBtn",   "MenuManager.Exit"};
   window.keys.pause = {"UIManage.Paused"};
   window.overlay = &overlay;
-  return runWindowed(options, setup, window);
+  return runWindowed(windowed, setup, window);
 }

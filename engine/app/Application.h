@@ -23,6 +23,10 @@ class Application {
     screenWidth_ = width;
     screenHeight_ = height;
   }
+  // Screen pixels along the bottom edge that something outside the game covers (the host's
+  // banner); canvases lay the interface out above them. 0 by default.
+  int coveredBottom() const { return coveredBottom_; }
+  void setCoveredBottom(int pixels) { coveredBottom_ = pixels > 0 ? pixels : 0; }
 
   // Ends the game after the current frame.
   void quit();
@@ -45,6 +49,7 @@ class Application {
   Context& context_;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
+  int coveredBottom_ = 0;
   bool autoRotate_ = false;
   UrlOpener opener_;
   DayOfMonthSource dayOfMonth_;

@@ -12,6 +12,13 @@
 namespace cradle {
 
 namespace {
+
+// A covered strip never takes more than half the screen, so the interface keeps room.
+float uncoveredHeight(const Application& app) {
+  const int height = app.screenHeight();
+  return static_cast<float>(height - std::min(app.coveredBottom(), height / 2));
+}
+
 constexpr std::array<std::pair<std::string_view, CanvasScaleMode>, 2> kScaleModes{
     {{"constant", CanvasScaleMode::Constant},
      {"scaleWithScreen", CanvasScaleMode::ScaleWithScreen}}};
@@ -49,12 +56,12 @@ void Canvas::onCreate() {
 float Canvas::scale() const {
   if (scaleMode_ == CanvasScaleMode::Constant) return scaleFactor_ > 0 ? scaleFactor_ : 1;
   const Application& app = context().app();
-  if (!(referenceSize_.x > 0 && referenceSize_.y > 0) || app.screenWidth() <= 0 ||
-      app.screenHeight() <= 0)
+  const float height = uncoveredHeight(app);
+  if (!(referenceSize_.x > 0 && referenceSize_.y > 0) || app.screenWidth() <= 0 || height <= 0)
     return 1;
   // Blending in log space makes a screen twice as wide and half as high keep scale 1 at 0.5.
   const float byWidth = std::log2(static_cast<float>(app.screenWidth()) / referenceSize_.x);
-  const float byHeight = std::log2(static_cast<float>(app.screenHeight()) / referenceSize_.y);
+  const float byHeight = std::log2(height / referenceSize_.y);
   const float t = std::clamp(match_, 0.f, 1.f);
   return std::exp2(byWidth + (byHeight - byWidth) * t);
 }
@@ -62,8 +69,8 @@ float Canvas::scale() const {
 UiBox Canvas::rect() const {
   const float s = scale();
   const Application& app = context().app();
-  return {0, 0, static_cast<float>(app.screenWidth()) / s,
-          static_cast<float>(app.screenHeight()) / s};
+  const float covered = static_cast<float>(app.screenHeight()) - uncoveredHeight(app);
+  return {0, covered / s, static_cast<float>(app.screenWidth()) / s, uncoveredHeight(app) / s};
 }
 
 }  // namespace cradle

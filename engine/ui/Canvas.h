@@ -1,7 +1,8 @@
 #pragma once
-// The root of an interface: it covers the whole screen and sets how many screen pixels one
-// canvas unit takes. Layouts are written for a reference size in canvas units; with
-// "scaleWithScreen" the canvas follows the screen's width, height or a blend of both
+// The root of an interface: it covers the screen (above any covered bottom strip, see
+// Application) and sets how many screen pixels one canvas unit takes. Layouts are written for a
+// reference size in canvas units; with "scaleWithScreen" the canvas follows the screen's width,
+// height or a blend of both
 // ("match" 0 = width, 1 = height), with "constant" one unit is always "scaleFactor" pixels.
 
 #include "engine/core/Component.h"
@@ -19,7 +20,7 @@ class Canvas final : public Script<Canvas> {
 
   // Screen pixels per canvas unit at the current screen size.
   float scale() const;
-  // The whole screen in canvas units, from (0, 0).
+  // The uncovered screen in canvas units, from the screen's bottom-left corner.
   UiBox rect() const;
 
   CanvasScaleMode scaleMode() const { return scaleMode_; }

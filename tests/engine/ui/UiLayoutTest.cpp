@@ -219,6 +219,22 @@ TEST_F(UiLayoutTest, NestedRectanglesPlaceInTheNearestRectangleAbove) {
   expectBox(inner->screenRect(), {110, 110, 380, 180});
 }
 
+TEST_F(UiLayoutTest, ACoveredBottomStripLiftsTheInterfaceAboveIt) {
+  canvas->setMatch(1);  // by height: the uncovered height decides the scale
+  UiRect* bottomButton = rectOn(root, "Button");
+  bottomButton->setAnchors({0.5f, 0}, {0.5f, 0});
+  bottomButton->setPivot({0.5f, 0});
+  bottomButton->setSize({200, 100});
+  ctx->app().setCoveredBottom(135);
+  EXPECT_NEAR(canvas->scale(), 945.f / 720, 1e-4f);
+  expectBox(bottomButton->screenRect(),
+            {960 - 100 * 945.f / 720, 135, 200 * 945.f / 720, 100 * 945.f / 720});
+  ctx->app().setCoveredBottom(900);  // never more than half the screen
+  EXPECT_NEAR(bottomButton->screenRect().y, 540, 1e-3f);
+  ctx->app().setCoveredBottom(0);
+  expectBox(bottomButton->screenRect(), {810, 0, 300, 150});
+}
+
 TEST_F(UiLayoutTest, ContainsIsHalfOpenOnTheScreenRectangle) {
   UiRect* rect = rectOn(root, "Box");
   rect->setAnchors({0, 0}, {0, 0});
