@@ -20,14 +20,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineTypes.h"
@@ -161,6 +165,31 @@ std::optional<Drawn> drawnButton(const std::string& line, const std::string& op)
   return std::nullopt;
 }
 
+// The real time stamped on a trace line.
+double realTimeOf(const std::string& line) {
+  const size_t at = line.find(R"("rt":)");
+  return at == std::string::npos ? -1 : std::atof(line.c_str() + at + 5);
+}
+
+// The loudest sample between two moments of a disk audio recording (the mixer's format:
+// 32-bit float, stereo, 44.1 kHz); -1 when the recording does not reach `from`.
+float peakBetween(const fs::path& recording, double from, double to) {
+  std::ifstream in(recording, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr double kSamplesPerSecond = 44100.0 * 2;
+  const size_t count = bytes.size() / sizeof(float);
+  const size_t begin = static_cast<size_t>(from * kSamplesPerSecond);
+  const size_t end = std::min(count, static_cast<size_t>(to * kSamplesPerSecond));
+  if (begin >= end) return -1;
+  float peak = 0;
+  for (size_t i = begin; i < end; ++i) {
+    float sample;
+    std::memcpy(&sample, bytes.data() + i * sizeof(float), sizeof sample);
+    peak = std::max(peak, std::abs(sample));
+  }
+  return peak;
+}
+
 class XServer {
  public:
   ~XServer() {
@@ -213,7 +242,12 @@ class WindowE2ETest : public ::testing::Test {
   }
 
   // Starts the game with its trace on a pipe and a screenshot when it ends.
-  void startGame(std::vector<std::string> args) {
+  // `audio` is the file SDL's disk audio driver writes the game's sound to; without one the
+  // sound goes nowhere.
+  void startGame(std::vector<std::string> args, const fs::path& audio = {}) {
+    if (traceFd_ >= 0) close(traceFd_);
+    pending_.clear();
+    window_.clear();
     int fds[2];
     ASSERT_TRUE(closedOnExecPipe(fds));
     const fs::path data = ctx_.dataDir / "game";
@@ -226,10 +260,15 @@ class WindowE2ETest : public ::testing::Test {
                                      "--screenshot",
                                      screenshot().string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = spawn(argv,
-                 {"DISPLAY=" + server_.display(), "SDL_AUDIODRIVER=dummy",
-                  "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"},
-                 fds[1], errorsFile().string());
+    std::vector<std::string> env = {"DISPLAY=" + server_.display(),
+                                    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
+    if (audio.empty()) {
+      env.push_back("SDL_AUDIODRIVER=dummy");
+    } else {
+      env.push_back("SDL_AUDIODRIVER=disk");
+      env.push_back("SDL_DISKAUDIOFILE=" + audio.string());
+    }
+    pid_ = spawn(argv, env, fds[1], errorsFile().string());
     close(fds[1]);
     traceFd_ = fds[0];
     ASSERT_GT(pid_, 0);
@@ -244,7 +283,10 @@ class WindowE2ETest : public ::testing::Test {
         bool all = true;
         for (const std::string& part : parts)
           all = all && line.find(part) != std::string::npos;
-        if (all) return true;
+        if (all) {
+          found_ = line;
+          return true;
+        }
       }
       return false;
     };
@@ -357,6 +399,7 @@ class WindowE2ETest : public ::testing::Test {
   int traceFd_ = -1;
   std::string pending_;
   std::string window_;
+  std::string found_;  // the trace line the last wait found
   Drawn button_;
 };
 
@@ -411,6 +454,29 @@ TEST_F(WindowE2ETest, ReviveOnTheTimeUpPanelRestartsTheClock) {
   ASSERT_TRUE(clickUntil({R"("ev":"text")", R"("path":"Canvas/HUD/Clock")", R"("value":"0:29")"}))
       << errors();
   ASSERT_EQ(quit(), 0) << errors();
+}
+
+// The settings' music switch silences the menu's music at once, and the next start stays
+// silent; the recording is the sound the game sent to SDL's disk audio driver.
+TEST_F(WindowE2ETest, MusicOffSilencesTheMusicAtOnceAndAtTheNextStart) {
+  const fs::path first = ctx_.dataDir / "first.raw", second = ctx_.dataDir / "second.raw";
+  startGame({"--scene", "Menu"}, first);
+  ASSERT_TRUE(waitForButton("MenuManager.Setting")) << errors();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // some music first
+  ASSERT_TRUE(clickUntil({R"("ev":"active")", R"("path":"Canvas/SettingPanel")"})) << errors();
+  ASSERT_TRUE(waitForButton("MenuManager.MusicOff")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"pref")", R"("key":"Music")", R"("value":0)"})) << errors();
+  const double off = realTimeOf(found_);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  ASSERT_EQ(quit(), 0) << errors();
+  EXPECT_GT(peakBetween(first, 0.2, off - 0.1), 0.05f) << "the music plays until the click";
+  EXPECT_LT(peakBetween(first, off + 0.5, off + 1.5), 1e-4f) << "silence after it";
+
+  startGame({"--scene", "Menu", "--seconds", "2"}, second);
+  ASSERT_EQ(finish(pid_, traceFd_, 60), 0) << errors();
+  pid_ = -1;
+  EXPECT_GE(peakBetween(second, 0, 1.5), 0.f) << "a recording of the second start";
+  EXPECT_LT(peakBetween(second, 0, 1.5), 1e-4f);
 }
 
 }  // namespace
