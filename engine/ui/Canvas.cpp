@@ -24,6 +24,18 @@ constexpr std::array<std::pair<std::string_view, CanvasScaleMode>, 2> kScaleMode
      {"scaleWithScreen", CanvasScaleMode::ScaleWithScreen}}};
 }  // namespace
 
+constexpr std::array<std::pair<std::string_view, CanvasScreenMatch>, 2> kScreenMatches{
+    {{"matchWidthOrHeight", CanvasScreenMatch::WidthOrHeight},
+     {"expand", CanvasScreenMatch::Expand}}};
+
+template <>
+struct FieldTraits<CanvasScreenMatch> {
+  static constexpr FieldKind kind = FieldKind::String;
+  static std::string assign(CanvasScreenMatch& m, const FieldValue& v) {
+    return assignNamed<CanvasScreenMatch>(m, v, kScreenMatches);
+  }
+};
+
 template <>
 struct FieldTraits<CanvasScaleMode> {
   static constexpr FieldKind kind = FieldKind::String;
@@ -37,6 +49,7 @@ const ComponentType& Canvas::staticType() {
                                         .field("scaleMode", &Canvas::scaleMode_)
                                         .field("referenceSize", &Canvas::referenceSize_)
                                         .field("match", &Canvas::match_)
+                                        .field("screenMatch", &Canvas::screenMatch_)
                                         .field("scaleFactor", &Canvas::scaleFactor_)
                                         .build();
   return type;
@@ -62,6 +75,7 @@ float Canvas::scale() const {
   // Blending in log space makes a screen twice as wide and half as high keep scale 1 at 0.5.
   const float byWidth = std::log2(static_cast<float>(app.screenWidth()) / referenceSize_.x);
   const float byHeight = std::log2(height / referenceSize_.y);
+  if (screenMatch_ == CanvasScreenMatch::Expand) return std::exp2(std::min(byWidth, byHeight));
   const float t = std::clamp(match_, 0.f, 1.f);
   return std::exp2(byWidth + (byHeight - byWidth) * t);
 }
