@@ -101,7 +101,10 @@ def mother():
                    {"type": "AudioSource", "clip": "step", "volume": 0.6, "playOnAwake": False},
                ],
                children=[
-                   obj("Camera", (0, EYE, 0), components=[{"type": "Camera", "main": True}]),
+                   # A near plane well inside the capsule's radius, so walking into a wall
+                   # or an appliance never puts the view inside it.
+                   obj("Camera", (0, EYE, 0),
+                       components=[{"type": "Camera", "main": True, "near": 0.05}]),
                    arrow(),
                    obj("Hands", children=slots()),
                    obj("DiaperPos", DIAPER_POSE),
