@@ -29,6 +29,7 @@
 #include "game/frontend/newLevelManagerForGameplay.h"
 #include "game/guidance/ArrowRotator.h"
 #include "game/guidance/DialogText.h"
+#include "game/guidance/InputHint.h"
 #include "game/guidance/InstructionButton.h"
 #include "game/guidance/InstructionTextPanel.h"
 #include "game/guidance/MissionTextTyping.h"
@@ -112,6 +113,7 @@ void registerGameTypes(TypeRegistry& registry) {
 
   registry.add(ArrowRotator::staticType());
   registry.add(DialogText::staticType());
+  registry.add(InputHint::staticType());
   registry.add(InstructionButton::staticType());
   registry.add(InstructionTextPanel::staticType());
   registry.add(MissionTextTyping::staticType());

@@ -36,6 +36,11 @@ class Application {
   void openUrl(std::string_view address);
   void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 
+  // Whether the player plays by touch, as on a phone (the default); a desktop window says
+  // no until a finger touches its screen.
+  bool touchScreen() const { return touchScreen_; }
+  void setTouchScreen(bool touch) { touchScreen_ = touch; }
+
   // Whether the screen follows the device's orientation.
   bool autoRotate() const { return autoRotate_; }
   void setAutoRotate(bool on) { autoRotate_ = on; }
@@ -51,6 +56,7 @@ class Application {
   int screenHeight_ = 720;
   int coveredBottom_ = 0;
   bool autoRotate_ = false;
+  bool touchScreen_ = true;
   UrlOpener opener_;
   DayOfMonthSource dayOfMonth_;
 };

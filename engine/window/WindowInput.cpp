@@ -28,7 +28,9 @@ WindowInput::WindowInput(Context& context, Window& window, PanelKeyBindings bind
       window_(window),
       keys_(context, std::move(bindings)),
       playerSteers_(playerSteers),
-      sdl_(context.input(), window.size().width, window.size().height) {}
+      sdl_(context.input(), window.size().width, window.size().height) {
+  context.app().setTouchScreen(false);
+}
 
 void WindowInput::poll() {
   // What the player sees is the last frame drawn, so that decides where events go.
@@ -85,6 +87,7 @@ void WindowInput::handle(const SDL_Event& event) {
       break;
     case SDL_FINGERDOWN:
       touchSeen_ = true;
+      context_.app().setTouchScreen(true);
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
