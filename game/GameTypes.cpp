@@ -33,6 +33,7 @@
 #include "game/guidance/InstructionButton.h"
 #include "game/guidance/InstructionTextPanel.h"
 #include "game/guidance/MissionTextTyping.h"
+#include "game/guidance/TimedHide.h"
 #include "game/guidance/TouchObject.h"
 #include "game/guidance/footIndicator.h"
 #include "game/props/BabyAnimationController.h"
@@ -114,6 +115,7 @@ void registerGameTypes(TypeRegistry& registry) {
   registry.add(ArrowRotator::staticType());
   registry.add(DialogText::staticType());
   registry.add(InputHint::staticType());
+  registry.add(TimedHide::staticType());
   registry.add(InstructionButton::staticType());
   registry.add(InstructionTextPanel::staticType());
   registry.add(MissionTextTyping::staticType());

@@ -16,6 +16,9 @@ SLOT_COLLIDERS = {
     19: ("diaper", {"type": "BoxCollider", "size": [0.15, 0.15, 0.15]}),
 }
 DIAPER_POSE = (0, 0.45, 0.55)  # chest height, just outside the capsule
+# What she carries: at chest height, right of the middle, low in the level view (the eye is
+# 0.7 above the capsule's centre, the view reaches 30 degrees down).
+HAND_POSE = (0.2, 0.45, 0.55)
 
 
 def slots():
@@ -27,6 +30,8 @@ def slots():
             s["components"] = [collider]
         if i == 19:
             s["position"] = list(DIAPER_POSE)
+        elif i != 18:  # the vacuum's nozzle reaches the floor from the slot's own pose
+            s["position"] = list(HAND_POSE)
         if i == 18:
             s["children"] = [obj("Nozzle", (0, -0.85, 0.15), children=[
                 effect("Dust", (0, 0.1, 0), (0.3, 0.2, 0.3), [0.8, 0.75, 0.7])],

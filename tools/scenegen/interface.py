@@ -168,7 +168,11 @@ def canvas():
         ui_manage,
     ], children=[
         hud, hand_buttons(), info, wait_panel, tutorial,
-        ui("PointsPopup", (0, 80), (200, 60), [label("+10", 40, (1, 0.8, 0.1))], active=False),
+        # A finished routine's points: the pop-up scores as it hides (it hides itself when
+        # no step does), so it shows what the score counts.
+        ui("PointsPopup", (0, 80), (200, 60), [label("+25", 40, (1, 0.8, 0.1)),
+                                               {"type": "TimedHide", "seconds": 1.5},
+                                               {"type": "GradePoints"}], active=False),
         ui("LightPanel", (0, 0), (1280, 720), [image([0, 0, 0, 0.85], catches=False)],
            active=False),
         fillbar, inter, text_panel, complete, failed, paused, revive, speed, rate, loading,
