@@ -22,7 +22,9 @@
 #include "game/frontend/LevelManager.h"
 #include "game/frontend/Levelscript.h"
 #include "game/frontend/LoadingSlider.h"
+#include "game/frontend/LockedLevel.h"
 #include "game/frontend/MenuManager.h"
+#include "game/frontend/SelectionFrame.h"
 #include "game/frontend/ShareAndRate.h"
 #include "game/frontend/Splash.h"
 #include "game/frontend/loadingEnable.h"
@@ -116,6 +118,8 @@ void registerGameTypes(TypeRegistry& registry) {
   registry.add(DialogText::staticType());
   registry.add(InputHint::staticType());
   registry.add(TimedHide::staticType());
+  registry.add(LockedLevel::staticType());
+  registry.add(SelectionFrame::staticType());
   registry.add(InstructionButton::staticType());
   registry.add(InstructionTextPanel::staticType());
   registry.add(MissionTextTyping::staticType());
