@@ -160,11 +160,15 @@ CLOUDS = [("feedercloud", "FeederCloud", [1, 1, 1]),
 
 def cues():
     clouds = []
+    # Each cloud turns to face the viewer, so the wish reads from the nursery door as well
+    # as from the crib; the item sits on a dark tile that sets off even a pale colour.
     for field, name, c in CLOUDS:
-        clouds.append(obj(name, active=False, children=[
-            obj("Puff", prefab="Visual", scale=[0.5, 0.3, 0.1],
+        clouds.append(obj(name, active=False, components=[{"type": "BillBoard"}], children=[
+            obj("Puff", prefab="Visual", scale=[0.8, 0.5, 0.12],
                 components=[{"type": "MeshRenderer", "mesh": "sphere", "color": [1, 1, 1]}]),
-            obj("Item", (0, 0, -0.06), prefab="Visual", scale=[0.12, 0.12, 0.02],
+            obj("Tile", (0, 0, -0.065), prefab="Visual", scale=[0.28, 0.28, 0.01],
+                components=[{"type": "MeshRenderer", "mesh": "box", "color": [0.25, 0.3, 0.4]}]),
+            obj("Item", (0, 0, -0.075), prefab="Visual", scale=[0.22, 0.22, 0.01],
                 components=[{"type": "MeshRenderer", "mesh": "box", "color": c}])]))
     return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[1]), rotation=HOUSE_ROTATION, children=[
         obj("CloudPanel", active=False, children=clouds),
