@@ -43,8 +43,9 @@ def slots():
 
 
 def arrow():
-    """The direction arrow ahead of the mother, low in her view; it turns in world terms."""
-    return obj("Arrow", (0, 0.3, 0.9), components=[
+    """The direction arrow ahead of the mother, low in her view (15 degrees under the level
+    gaze, above the bottom strip a banner may cover); it turns in world terms."""
+    return obj("Arrow", (0, 0.45, 0.9), components=[
         {"type": "ArrowRotator", "FPoint": "FinishPoint", "stepPoint": "StepMarker"}],
         children=[
             block("Shaft", (0, 0, -0.05), (0.03, 0.03, 0.25), [0.2, 0.8, 0.3], solid=False),
