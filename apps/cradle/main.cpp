@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 #include "apps/cradle/HostOverlay.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -13,6 +14,8 @@
 #include "game/ads/DesktopHost.h"
 #include "game/ads/HostSettings.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/Campaign.h"
+#include "game/autopilot/LevelContentCheck.h"
 
 int main(int argc, char** argv) {
   using namespace cradle;
@@ -26,14 +29,21 @@ int main(int argc, char** argv) {
     std::cout << usageText();
     return 0;
   }
+  auto campaign = options.campaign ? std::make_shared<Campaign>(std::cout) : nullptr;
   GameSetup setup{registerGameTypes, CRADLE_ASSET_DIR,
                   [](Context& context, const RunOptions& run) {
                     return prepareDesktopHost(context, run.hostSettings);
                   },
-                  withAutopilot(options, advanceDesktopHost, std::cout)};
+                  campaign ? withCampaign(campaign, advanceDesktopHost)
+                           : withAutopilot(options, advanceDesktopHost, std::cout),
+                  checkLevelContent};
   if (options.mode == RunMode::CheckScenes)
     return checkScenes(options, setup, std::cout, std::cerr);
-  if (options.headless) return runHeadless(options, setup);
+  // A campaign that fell short of the end is a failed run, whatever else went well.
+  auto status = [&campaign](int run) {
+    return run == 0 && campaign ? campaign->exitStatus() : run;
+  };
+  if (options.headless) return status(runHeadless(options, setup));
   // A desktop has no ad network: the window runs with ads off unless asked for them.
   RunOptions windowed = options;
   const auto& host = windowed.hostSettings;
@@ -52,5 +62,5 @@ int main(int argc, char** argv) {
                         "LevelManager.BackBtn",   "MenuManager.Exit"};
   window.keys.pause = {"UIManage.Paused"};
   window.overlay = &overlay;
-  return runWindowed(windowed, setup, window);
+  return status(runWindowed(windowed, setup, window));
 }

@@ -94,6 +94,15 @@ def mother():
         "swipeToRotate": "Canvas/Tutorial/SwipeToRotate",
         "followFootprints": "Canvas/Tutorial/FollowFootprints",
         "m_FootstepSounds": ["step"],
+        # A thinner ground-check sphere that reaches a little further down: at the script's
+        # 0 and 0.01 the sphere touches a table top or bench edge below her middle when she
+        # presses against it, and she stands "grounded" on a near-vertical normal, unable
+        # to walk away.
+        "advancedSettings": {"shellOffset": 0.1, "groundCheckDistance": 0.06},
+        # A pace a person steers through doorways and onto a point (the script's own
+        # defaults run at 8 m/s).
+        "movementSettings": {"ForwardSpeed": 4, "BackwardSpeed": 2.5, "StrafeSpeed": 2.5,
+                             "CurrentTargetSpeed": 4},
     }
     return obj("Mother", world(SPAWN0[0], HALF_HEIGHT, SPAWN0[1]), tag="Player",
                rotation=[0, 270, 0],
