@@ -67,10 +67,16 @@ class LevelContentTest(unittest.TestCase):
             self.assertEqual(script(p)["finishPoint"], "FinishPoint")
 
     def test_gates_are_switches_under_their_point(self):
-        gates = [g["components"][0] for g in self.points[1]["children"]]
+        gates = [g["components"][0] for g in self.points[1]["children"]
+                 if g["name"].startswith("Gate")]
         self.assertEqual(gates, [
             {"type": "SwitchOnOff", "SwitchOn": True, "objects": ["Mother/Hands/Slot8"]},
             {"type": "SwitchOnOff", "SwitchOn": False, "objects": ["Levels/Level7/Items/Toy"]}])
+
+    def test_points_on_the_floor_carry_a_marker_and_a_parked_one_none(self):
+        for p in self.points[:-1]:
+            self.assertEqual([c["name"] for c in p["children"]][:2], ["Glow", "Beacon"])
+        self.assertNotIn("children", self.points[-1])
 
     def test_points_and_trails_stand_at_their_stations(self):
         x, z = STATIONS["TOY"]
