@@ -115,16 +115,13 @@ TEST_P(ShippedClip, LoadsWithItsLength) {
   EXPECT_LE(clip->duration(), GetParam().atMost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, ShippedClip,
-                         ::testing::Values(ShippedLength{"pick", 0.01, 2},
-                                           ShippedLength{"step", 0.01, 2},
-                                           ShippedLength{"cry", 0.01, 2},
-                                           ShippedLength{"success", 0.01, 2},
-                                           ShippedLength{"fail", 0.01, 2},
-                                           ShippedLength{"click", 0.01, 2},
-                                           ShippedLength{"splash", 0.01, 2},
-                                           ShippedLength{"music", 20, 60}),
-                         [](const auto& p) { return std::string(p.param.clip); });
+INSTANTIATE_TEST_SUITE_P(
+    Assets, ShippedClip,
+    ::testing::Values(ShippedLength{"pick", 0.01, 2}, ShippedLength{"step", 0.01, 2},
+                      ShippedLength{"cry", 0.01, 2}, ShippedLength{"success", 0.01, 2},
+                      ShippedLength{"fail", 0.01, 2}, ShippedLength{"click", 0.01, 2},
+                      ShippedLength{"splash", 0.01, 2}, ShippedLength{"music", 20, 60}),
+    [](const auto& p) { return std::string(p.param.clip); });
 
 }  // namespace
 }  // namespace cradle::test
