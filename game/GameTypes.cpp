@@ -22,16 +22,20 @@
 #include "game/frontend/LevelManager.h"
 #include "game/frontend/Levelscript.h"
 #include "game/frontend/LoadingSlider.h"
+#include "game/frontend/LockedLevel.h"
 #include "game/frontend/MenuManager.h"
+#include "game/frontend/SelectionFrame.h"
 #include "game/frontend/ShareAndRate.h"
 #include "game/frontend/Splash.h"
 #include "game/frontend/loadingEnable.h"
 #include "game/frontend/newLevelManagerForGameplay.h"
 #include "game/guidance/ArrowRotator.h"
 #include "game/guidance/DialogText.h"
+#include "game/guidance/InputHint.h"
 #include "game/guidance/InstructionButton.h"
 #include "game/guidance/InstructionTextPanel.h"
 #include "game/guidance/MissionTextTyping.h"
+#include "game/guidance/TimedHide.h"
 #include "game/guidance/TouchObject.h"
 #include "game/guidance/footIndicator.h"
 #include "game/props/BabyAnimationController.h"
@@ -112,6 +116,10 @@ void registerGameTypes(TypeRegistry& registry) {
 
   registry.add(ArrowRotator::staticType());
   registry.add(DialogText::staticType());
+  registry.add(InputHint::staticType());
+  registry.add(TimedHide::staticType());
+  registry.add(LockedLevel::staticType());
+  registry.add(SelectionFrame::staticType());
   registry.add(InstructionButton::staticType());
   registry.add(InstructionTextPanel::staticType());
   registry.add(MissionTextTyping::staticType());

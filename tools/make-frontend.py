@@ -164,12 +164,18 @@ def preview_colour(i):
     return [round(r, 3), round(g, 3), round(b, 3)]
 
 
+LOCK_NOTICE = "Canvas/LevelPanel/LockNotice"
+
+
 def level_button(i):
     # Eight columns keep the grid clear of the preview picture on the right.
     col, row = i % 8, i // 8
     pos = (-590 + col * 100, 210 - row * 95)
-    lock = ui("Lock", (28, 28), (36, 36), [image([0.35, 0.35, 0.4], catches=False)],
-              [text_ui("Label", (0, 0), (36, 36), "锁", 18, WHITE)])
+    # The lock covers the whole button and answers a tap (a shake and the lock notice)
+    # until the level opens and the button hides it.
+    lock = button("Lock", (0, 0), "锁", ".", "LockedLevel.Tapped", size=(88, 88),
+                  colour=[0.55, 0.52, 0.5],
+                  extra=[{"type": "LockedLevel", "notice": LOCK_NOTICE}])
     text = "生存" if i == 25 else str(i + 1)
     return button(f"Level{i}", pos, text, "LevelManager", "LevelManager.Level", i,
                   size=(88, 88), interactable=False,
@@ -185,7 +191,12 @@ def level_selection():
     level_panel = ui("LevelPanel", (0, 0), (1280, 720), children=[
         text_ui("Title", (0, 310), (600, 70), "选择关卡", 48),
         button("BackBtn", (-560, 310), "返回", me, "LevelManager.BackBtn", size=(140, 60)),
-        ui("Levels", (0, 0), (1280, 720), children=[level_button(i) for i in range(LEVEL_COUNT)]),
+        # The selected level's frame comes first, so it draws as a border behind the button.
+        ui("Levels", (0, 0), (1280, 720), children=[
+            ui("SelectedFrame", (0, 0), (104, 104),
+               [image([0.95, 0.55, 0.15], catches=False),
+                {"type": "SelectionFrame", "group": "Canvas/LevelPanel/Levels"}])]
+            + [level_button(i) for i in range(LEVEL_COUNT)]),
         ui("Preview", (380, 150), (420, 260), [image([0.9, 0.9, 0.9])], previews),
         ui("MissionBox", (-200, -210), (800, 140), [image([1, 1, 1, 0.9])], [
             text_ui("MissionTxt", (0, 0), (760, 120), "", 30)]),
@@ -195,6 +206,10 @@ def level_selection():
             text_ui("MissionTxt", (0, 0), (400, 130), "", 24)]),
         button("PlayButton", (380, -300), "开始", me, "LevelManager.play", size=(260, 80),
                active=False),
+        ui("LockNotice", (-200, -210), (700, 70), [image([0.1, 0.1, 0.15]),
+                                                   {"type": "TimedHide", "seconds": 1.5}], [
+            text_ui("Text", (0, 0), (680, 60), "完成前面的关卡才能解锁", 32, WHITE)],
+           active=False),
     ])
     rate = ui("RatePrompt", (0, 0), (1280, 720), [image(PANEL_COLOUR),
                                                   {"type": "ShareAndRate", "numBetweenAsking": 3}], [

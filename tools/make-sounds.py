@@ -127,23 +127,58 @@ def splash():
     return out
 
 
+# A lullaby in 3/4 at 84 beats a minute: four phrases of four bars over I-vi-IV-V and
+# I-IV-V-I, a soft bell melody above a plucked bass and a broken chord. Each row is one bar:
+# (chord root, chord quality) and the melody as (note, beats); "-" is a rest.
+MUSIC_BEAT = 60.0 / 84
+MUSIC_BARS = (
+    (("C3", "maj"), (("E5", 2), ("G5", 1))),
+    (("A2", "min"), (("A5", 2), ("G5", 1))),
+    (("F2", "maj"), (("F5", 1), ("E5", 1), ("D5", 1))),
+    (("G2", "maj"), (("D5", 2), ("-", 1))),
+    (("C3", "maj"), (("E5", 2), ("G5", 1))),
+    (("A2", "min"), (("C6", 2), ("B5", 1))),
+    (("F2", "maj"), (("A5", 1), ("G5", 1), ("F5", 1))),
+    (("G2", "maj"), (("G5", 3),)),
+    (("F2", "maj"), (("A5", 2), ("F5", 1))),
+    (("C3", "maj"), (("G5", 2), ("E5", 1))),
+    (("D3", "min"), (("F5", 1), ("E5", 1), ("D5", 1))),
+    (("G2", "maj"), (("B4", 2), ("D5", 1))),
+    (("C3", "maj"), (("C5", 1), ("E5", 1), ("G5", 1))),
+    (("F2", "maj"), (("A5", 2), ("G5", 1))),
+    (("G2", "maj"), (("F5", 1), ("D5", 1), ("B4", 1))),
+    (("C3", "maj"), (("C5", 3),)),
+)
+CHORD_STEPS = {"maj": (0, 4, 7), "min": (0, 3, 7)}
+
+
+def transposed(name, semitones):
+    return note(name) * 2 ** (semitones / 12)
+
+
+def add_tone(out, start, length, freq, volume, decay, overtone):
+    """A plucked tone: quick attack, exponential decay, ended softly inside its slot so
+    nothing rings over the loop's seam."""
+    osc = Phase()
+    for i in range(min(length, len(out) - start)):
+        p = osc.step(freq)
+        tone = math.sin(p) + overtone * math.sin(2 * p)
+        out[start + i] += volume * tone * math.exp(-decay * i / RATE) * fade(i, length, 80, 900)
+
+
 def music():
-    # A two-second lullaby phrase that loops seamlessly: every note fades out inside its own
-    # slot and the drone completes whole cycles over the phrase.
-    melody = ("E5", "G5", "A5", "G5", "E5", "D5", "C5", "D5")
-    n = frames(2.0)
-    slot = n // len(melody)
-    drone_freq = 110.0  # 220 cycles in 2 s
-    out = []
-    for k, name in enumerate(melody):
-        osc = Phase()
-        for i in range(slot):
-            p = osc.step(note(name))
-            tone = math.sin(p) + 0.15 * math.sin(2 * p)
-            out.append(0.22 * tone * math.exp(-2.5 * i / slot) * fade(i, slot, 150, 600))
-    out.extend([0.0] * (n - len(out)))
-    for i in range(n):
-        out[i] += 0.1 * math.sin(TAU * drone_freq * i / RATE)
+    beat = frames(MUSIC_BEAT)
+    out = [0.0] * (beat * 3 * len(MUSIC_BARS))
+    for bar, ((root, quality), melody) in enumerate(MUSIC_BARS):
+        at = bar * 3 * beat
+        steps = CHORD_STEPS[quality]
+        add_tone(out, at, 3 * beat, note(root), 0.16, 1.2, 0.3)
+        for k, step in enumerate((steps[1], steps[2], steps[1] + 12)):
+            add_tone(out, at + k * beat, beat, transposed(root, 12 + step), 0.07, 2.5, 0.2)
+        for name, beats in melody:
+            if name != "-":
+                add_tone(out, at, beats * beat, note(name), 0.2, 1.8, 0.12)
+            at += beats * beat
     return out
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/app/Application.h"
 #include "engine/core/Context.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr double kInterstitialSeconds = 2;
 constexpr double kVideoSeconds = 2;  // the desktop host's default video length
 constexpr double kToastSeconds = 2.5;
+constexpr float kBannerHeight = 90;  // at a 720-pixel screen height
 
 template <size_t N>
 bool oneOf(std::string_view method, const std::array<std::string_view, N>& names) {
@@ -63,12 +65,17 @@ void HostOverlay::draw(Context& context, std::vector<UiDraw>& out) {
   const float w = static_cast<float>(context.app().screenWidth());
   const float h = static_cast<float>(context.app().screenHeight());
   const float s = h / 720;  // laid out for 1280 x 720
-  if (banner_) placeholder(out, {(w - 640 * s) / 2, 0, 640 * s, 90 * s}, s, "Banner ad");
-  if (native_) placeholder(out, {w - 340 * s, h - 240 * s, 320 * s, 100 * s}, s, "Native ad");
-  if (now < interstitialUntil_)
-    placeholder(out, {(w - 800 * s) / 2, (h - 450 * s) / 2, 800 * s, 450 * s}, s,
-                "Interstitial ad");
-  if (now < videoUntil_) placeholder(out, {0, 0, w, h}, s, "Rewarded video");
+  const bool banner = adsShown_ && banner_;
+  const float bannerHeight = kBannerHeight * s;
+  context.app().setCoveredBottom(banner ? static_cast<int>(std::ceil(bannerHeight)) : 0);
+  if (adsShown_) {
+    if (banner) placeholder(out, {(w - 640 * s) / 2, 0, 640 * s, bannerHeight}, s, "Banner ad");
+    if (native_) placeholder(out, {w - 340 * s, h - 240 * s, 320 * s, 100 * s}, s, "Native ad");
+    if (now < interstitialUntil_)
+      placeholder(out, {(w - 800 * s) / 2, (h - 450 * s) / 2, 800 * s, 450 * s}, s,
+                  "Interstitial ad");
+    if (now < videoUntil_) placeholder(out, {0, 0, w, h}, s, "Rewarded video");
+  }
   std::erase_if(toasts_, [now](const Toast& t) { return t.until <= now; });
   float y = 130 * s;
   for (const Toast& toast : toasts_) {

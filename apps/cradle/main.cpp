@@ -1,6 +1,7 @@
 // The Cradle executable: the game in a window, or headless with --headless, or the scene
 // check with `cradle check-scenes`.
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "engine/window/WindowRunner.h"
 #include "game/GameTypes.h"
 #include "game/ads/DesktopHost.h"
+#include "game/ads/HostSettings.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/Campaign.h"
 #include "game/autopilot/LevelContentCheck.h"
@@ -42,10 +44,23 @@ int main(int argc, char** argv) {
     return run == 0 && campaign ? campaign->exitStatus() : run;
   };
   if (options.headless) return status(runHeadless(options, setup));
-  HostOverlay overlay;
+  // A desktop has no ad network: the window runs with ads off unless asked for them.
+  RunOptions windowed = options;
+  const auto& host = windowed.hostSettings;
+  if (std::none_of(host.begin(), host.end(),
+                   [](const auto& kv) { return kv.first == "ads" || kv.first == "ggtype"; }))
+    windowed.hostSettings.insert(windowed.hostSettings.begin(), {"ads", "off"});
+  HostOverlay overlay(parseHostSettings(windowed.hostSettings).settings.adMode != 0);
   WindowSettings window;
-  // Escape resumes from the in-level pause panel, and otherwise opens it.
-  window.escapeBindings = {"UIManage.Resume", "UIManage.Paused"};
+  // Escape answers a panel the way a player backs out of it: resume, OK, close, later, back,
+  // no; on to the next level from the completion panel, home from the failure panel. With
+  // no panel up it pauses the level, leaves the level selection, and asks to exit the menu.
+  window.keys.escape = {"UIManage.Resume",        "UIManage.TextOK",   "UIManage.Panelhide",
+                        "UIManage.barrfullclose", "UIManage.OFFPanel", "UIManage.RateLater",
+                        "ClosePanel.Close",       "MenuManager.Back",  "MenuManager.ExitNo",
+                        "UIManage.Next",          "UIManage.Home",     "UIManage.Paused",
+                        "LevelManager.BackBtn",   "MenuManager.Exit"};
+  window.keys.pause = {"UIManage.Paused"};
   window.overlay = &overlay;
-  return status(runWindowed(options, setup, window));
+  return status(runWindowed(windowed, setup, window));
 }

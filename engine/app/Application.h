@@ -23,6 +23,10 @@ class Application {
     screenWidth_ = width;
     screenHeight_ = height;
   }
+  // Screen pixels along the bottom edge that something outside the game covers (the host's
+  // banner); canvases lay the interface out above them. 0 by default.
+  int coveredBottom() const { return coveredBottom_; }
+  void setCoveredBottom(int pixels) { coveredBottom_ = pixels > 0 ? pixels : 0; }
 
   // Ends the game after the current frame.
   void quit();
@@ -31,6 +35,11 @@ class Application {
   // windowed client sets a browser; headless runs only log).
   void openUrl(std::string_view address);
   void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
+
+  // Whether the player plays by touch, as on a phone (the default); a desktop window says
+  // no until a finger touches its screen.
+  bool touchScreen() const { return touchScreen_; }
+  void setTouchScreen(bool touch) { touchScreen_ = touch; }
 
   // Whether the screen follows the device's orientation.
   bool autoRotate() const { return autoRotate_; }
@@ -45,7 +54,9 @@ class Application {
   Context& context_;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
+  int coveredBottom_ = 0;
   bool autoRotate_ = false;
+  bool touchScreen_ = true;
   UrlOpener opener_;
   DayOfMonthSource dayOfMonth_;
 };

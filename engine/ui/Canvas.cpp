@@ -12,10 +12,29 @@
 namespace cradle {
 
 namespace {
+
+// A covered strip never takes more than half the screen, so the interface keeps room.
+float uncoveredHeight(const Application& app) {
+  const int height = app.screenHeight();
+  return static_cast<float>(height - std::min(app.coveredBottom(), height / 2));
+}
+
 constexpr std::array<std::pair<std::string_view, CanvasScaleMode>, 2> kScaleModes{
     {{"constant", CanvasScaleMode::Constant},
      {"scaleWithScreen", CanvasScaleMode::ScaleWithScreen}}};
 }  // namespace
+
+constexpr std::array<std::pair<std::string_view, CanvasScreenMatch>, 2> kScreenMatches{
+    {{"matchWidthOrHeight", CanvasScreenMatch::WidthOrHeight},
+     {"expand", CanvasScreenMatch::Expand}}};
+
+template <>
+struct FieldTraits<CanvasScreenMatch> {
+  static constexpr FieldKind kind = FieldKind::String;
+  static std::string assign(CanvasScreenMatch& m, const FieldValue& v) {
+    return assignNamed<CanvasScreenMatch>(m, v, kScreenMatches);
+  }
+};
 
 template <>
 struct FieldTraits<CanvasScaleMode> {
@@ -30,6 +49,7 @@ const ComponentType& Canvas::staticType() {
                                         .field("scaleMode", &Canvas::scaleMode_)
                                         .field("referenceSize", &Canvas::referenceSize_)
                                         .field("match", &Canvas::match_)
+                                        .field("screenMatch", &Canvas::screenMatch_)
                                         .field("scaleFactor", &Canvas::scaleFactor_)
                                         .build();
   return type;
@@ -49,12 +69,13 @@ void Canvas::onCreate() {
 float Canvas::scale() const {
   if (scaleMode_ == CanvasScaleMode::Constant) return scaleFactor_ > 0 ? scaleFactor_ : 1;
   const Application& app = context().app();
-  if (!(referenceSize_.x > 0 && referenceSize_.y > 0) || app.screenWidth() <= 0 ||
-      app.screenHeight() <= 0)
+  const float height = uncoveredHeight(app);
+  if (!(referenceSize_.x > 0 && referenceSize_.y > 0) || app.screenWidth() <= 0 || height <= 0)
     return 1;
   // Blending in log space makes a screen twice as wide and half as high keep scale 1 at 0.5.
   const float byWidth = std::log2(static_cast<float>(app.screenWidth()) / referenceSize_.x);
-  const float byHeight = std::log2(static_cast<float>(app.screenHeight()) / referenceSize_.y);
+  const float byHeight = std::log2(height / referenceSize_.y);
+  if (screenMatch_ == CanvasScreenMatch::Expand) return std::exp2(std::min(byWidth, byHeight));
   const float t = std::clamp(match_, 0.f, 1.f);
   return std::exp2(byWidth + (byHeight - byWidth) * t);
 }
@@ -62,8 +83,8 @@ float Canvas::scale() const {
 UiBox Canvas::rect() const {
   const float s = scale();
   const Application& app = context().app();
-  return {0, 0, static_cast<float>(app.screenWidth()) / s,
-          static_cast<float>(app.screenHeight()) / s};
+  const float covered = static_cast<float>(app.screenHeight()) - uncoveredHeight(app);
+  return {0, covered / s, static_cast<float>(app.screenWidth()) / s, uncoveredHeight(app) / s};
 }
 
 }  // namespace cradle

@@ -1,8 +1,10 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Context.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 
@@ -28,6 +30,44 @@ void findTopmost(GameObject& object, UiVec2 point, GameObject*& topmost) {
     topmost = &object;
   for (const auto& child : object.children())
     findTopmost(*child, point, topmost);
+}
+
+// A button the player can click: shown, enabled, interactable, and at least partly on
+// screen.
+bool clickable(const Button& button, const Application& app) {
+  if (!button.isActiveAndEnabled() || !button.interactable()) return false;
+  const UiRect* rect = button.rect();
+  if (!rect) return false;
+  const UiBox box = rect->screenRect();
+  return box.w > 0 && box.h > 0 && box.x < static_cast<float>(app.screenWidth()) &&
+         box.x + box.w > 0 && box.y < static_cast<float>(app.screenHeight()) && box.y + box.h > 0;
+}
+
+void collectClickable(GameObject& object, const Application& app, std::vector<Button*>& out) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& c : object.components())
+    if (auto* button = dynamic_cast<Button*>(c.get());
+        button && !button->destroyed() && clickable(*button, app))
+      out.push_back(button);
+  for (const auto& child : object.children())
+    collectClickable(*child, app, out);
+}
+
+bool isPanel(GameObject& layer, const Application& app) {
+  if (!layer.activeInHierarchy() || !catchesPointer(layer)) return false;
+  std::vector<Button*> buttons;
+  collectClickable(layer, app, buttons);
+  return !buttons.empty();
+}
+
+// Later layers draw on top, so the last panel found is the topmost.
+void findTopmostPanel(GameObject& object, const Application& app, GameObject*& topmost) {
+  if (!object.activeInHierarchy()) return;
+  const bool canvas = object.getComponent<Canvas>() != nullptr;
+  for (const auto& child : object.children()) {
+    if (canvas && isPanel(*child, app)) topmost = child.get();
+    findTopmostPanel(*child, app, topmost);
+  }
 }
 
 Button* nearestButton(GameObject* object) {
@@ -57,6 +97,34 @@ bool UiSystem::clickAt(float x, float y) {
   if (!button) return false;
   button->click();
   return true;
+}
+
+}  // namespace cradle
+
+namespace cradle {
+
+GameObject* UiSystem::topmostPanel() const {
+  GameObject* topmost = nullptr;
+  for (const auto& root : context_.world().roots())
+    findTopmostPanel(*root, context_.app(), topmost);
+  return topmost;
+}
+
+std::vector<Button*> UiSystem::reachableButtons() const {
+  std::vector<Button*> buttons;
+  if (GameObject* panel = topmostPanel()) {
+    collectClickable(*panel, context_.app(), buttons);
+    return buttons;
+  }
+  for (const auto& root : context_.world().roots())
+    collectClickable(*root, context_.app(), buttons);
+  return buttons;
+}
+
+bool UiSystem::inside(const Button& button, const GameObject& panel) {
+  for (const GameObject* o = &button.object(); o; o = o->parent())
+    if (o == &panel) return true;
+  return false;
 }
 
 }  // namespace cradle

@@ -59,7 +59,7 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
     return 2;
   }
   context.audio().useBackend(std::make_unique<SdlAudioBackend>());
-  WindowInput input(context, window, settings.escapeBindings, !options.autopilot);
+  WindowInput input(context, window, settings.keys, !options.autopilot);
   session.setPlatformInput(&input);
   if (settings.overlay) settings.overlay->attach(session);
 

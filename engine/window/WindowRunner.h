@@ -19,6 +19,7 @@
 #include "engine/headless/GameSetup.h"
 #include "engine/headless/RunOptions.h"
 #include "engine/render/UiView.h"
+#include "engine/window/PanelKeys.h"
 
 namespace cradle {
 
@@ -37,8 +38,8 @@ class WindowOverlay {
 struct WindowSettings {
   std::string title = "Cradle";
   int width = 1280, height = 720;
-  // Escape clicks the first active button bound to one of these ("Type.operation").
-  std::vector<std::string> escapeBindings;
+  // The buttons Escape and the loss of focus click (see PanelKeys).
+  PanelKeyBindings keys;
   WindowOverlay* overlay = nullptr;
 };
 

@@ -275,7 +275,10 @@ void UIManage::ys() {
   levelads::requestInterstitialNow(context());
 }
 
+// A resume within the pause's first half second must not let its pending stop freeze the
+// game with no panel up.
 void UIManage::Resume() {
+  cancelInvoke("ys");
   setTouchEnabled(true);
   context().clock().setTimeScale(1);
   setShown(pausedPanel, false);

@@ -1,7 +1,10 @@
 // The windowed game driven as a person would: a private virtual X server, `cradle` in it
 // with its trace on a pipe, real X input events from xdotool, and the last frame checked
-// as a screenshot. Waiting is for a trace line the game writes when it gets there, with a
-// deadline. Skipped where Xvfb or xdotool is not installed.
+// as a screenshot. Buttons are clicked where the window drew them, as its "buttons" trace
+// events tell (the buttons a click can reach, by their bound operation); waiting is for a
+// trace line the game writes when it gets there, with a deadline. Runs that must get far
+// into a level step a fixed game time per frame (--frames with --dt). Skipped where Xvfb
+// or xdotool is not installed.
 //
 // Under AddressSanitizer, LeakSanitizer reports allocations that Mesa's GL driver keeps
 // until the process ends, from a module it has already unloaded by then, so no
@@ -17,12 +20,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineTypes.h"
@@ -139,6 +148,48 @@ int finish(pid_t pid, int outFd, double seconds, std::string* out = nullptr) {
   return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A button's rectangle in window coordinates, from the top-left corner.
+struct Drawn {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The entry bound to `op` in a "buttons" trace line ("x y w h op path" each).
+std::optional<Drawn> drawnButton(const std::string& line, const std::string& op) {
+  const std::string key = " " + op + " ";
+  for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+    const size_t begin = line.rfind('"', at) + 1;
+    std::istringstream entry(line.substr(begin, at - begin));
+    Drawn d;
+    if (entry >> d.x >> d.y >> d.w >> d.h) return d;
+  }
+  return std::nullopt;
+}
+
+// The real time stamped on a trace line.
+double realTimeOf(const std::string& line) {
+  const size_t at = line.find(R"("rt":)");
+  return at == std::string::npos ? -1 : std::atof(line.c_str() + at + 5);
+}
+
+// The loudest sample between two moments of a disk audio recording (the mixer's format:
+// 32-bit float, stereo, 44.1 kHz); -1 when the recording does not reach `from`.
+float peakBetween(const fs::path& recording, double from, double to) {
+  std::ifstream in(recording, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr double kSamplesPerSecond = 44100.0 * 2;
+  const size_t count = bytes.size() / sizeof(float);
+  const size_t begin = static_cast<size_t>(from * kSamplesPerSecond);
+  const size_t end = std::min(count, static_cast<size_t>(to * kSamplesPerSecond));
+  if (begin >= end) return -1;
+  float peak = 0;
+  for (size_t i = begin; i < end; ++i) {
+    float sample;
+    std::memcpy(&sample, bytes.data() + i * sizeof(float), sizeof sample);
+    peak = std::max(peak, std::abs(sample));
+  }
+  return peak;
+}
+
 class XServer {
  public:
   ~XServer() {
@@ -191,7 +242,12 @@ class WindowE2ETest : public ::testing::Test {
   }
 
   // Starts the game with its trace on a pipe and a screenshot when it ends.
-  void startGame(std::vector<std::string> args) {
+  // `audio` is the file SDL's disk audio driver writes the game's sound to; without one the
+  // sound goes nowhere.
+  void startGame(std::vector<std::string> args, const fs::path& audio = {}) {
+    if (traceFd_ >= 0) close(traceFd_);
+    pending_.clear();
+    window_.clear();
     int fds[2];
     ASSERT_TRUE(closedOnExecPipe(fds));
     const fs::path data = ctx_.dataDir / "game";
@@ -204,10 +260,15 @@ class WindowE2ETest : public ::testing::Test {
                                      "--screenshot",
                                      screenshot().string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = spawn(argv,
-                 {"DISPLAY=" + server_.display(), "SDL_AUDIODRIVER=dummy",
-                  "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"},
-                 fds[1], errorsFile().string());
+    std::vector<std::string> env = {"DISPLAY=" + server_.display(),
+                                    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
+    if (audio.empty()) {
+      env.push_back("SDL_AUDIODRIVER=dummy");
+    } else {
+      env.push_back("SDL_AUDIODRIVER=disk");
+      env.push_back("SDL_DISKAUDIOFILE=" + audio.string());
+    }
+    pid_ = spawn(argv, env, fds[1], errorsFile().string());
     close(fds[1]);
     traceFd_ = fds[0];
     ASSERT_GT(pid_, 0);
@@ -222,7 +283,10 @@ class WindowE2ETest : public ::testing::Test {
         bool all = true;
         for (const std::string& part : parts)
           all = all && line.find(part) != std::string::npos;
-        if (all) return true;
+        if (all) {
+          found_ = line;
+          return true;
+        }
       }
       return false;
     };
@@ -249,30 +313,41 @@ class WindowE2ETest : public ::testing::Test {
     return window_;
   }
 
-  // Clicks the middle of the named interface object, as laid out at the window's size.
-  void clickOn(const std::string& path) {
-    const UiRect* rect = rectOf(path);
-    ASSERT_NE(rect, nullptr) << path;
-    const UiBox box = rect->screenRect();
-    const int x = static_cast<int>(box.x + box.w / 2);
-    const int y = kHeight - static_cast<int>(box.y + box.h / 2);
-    ASSERT_EQ(xdotool({"mousemove", "--window", window(), std::to_string(x), std::to_string(y),
-                       "click", "1"}),
-              0);
+  // Reads the trace until the reachable buttons include one bound to `op`; keeps where it
+  // was drawn.
+  bool waitForButton(const std::string& op, double seconds = 90) {
+    auto found = [&] {
+      for (size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+        const std::string line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        if (line.find(R"("ev":"buttons")") == std::string::npos) continue;
+        if (std::optional<Drawn> drawn = drawnButton(line, op)) {
+          button_ = *drawn;
+          return true;
+        }
+      }
+      return false;
+    };
+    return readUntil(traceFd_, pending_, after(seconds), found);
   }
 
-  // A click can arrive before a busy machine has mapped the window and is lost there, so it
-  // is repeated until the trace shows its effect.
-  bool clickUntil(const std::string& path, const std::vector<std::string>& effect) {
+  // Clicks the middle of the button found by the last waitForButton. A click can arrive
+  // before a busy machine has mapped the window and is lost there, so it is repeated until
+  // the trace shows its effect.
+  bool clickUntil(const std::vector<std::string>& effect) {
     for (int attempt = 0; attempt < 6; ++attempt) {
-      clickOn(path);
+      if (xdotool({"mousemove", "--window", window(), std::to_string(button_.x + button_.w / 2),
+                   std::to_string(button_.y + button_.h / 2), "click", "1"}) != 0)
+        return false;
       if (waitForTrace(effect, 15)) return true;
     }
     return false;
   }
 
-  // Loads the scene the game shows into the test's own context, to find where its
-  // elements lie without running it.
+  bool key(const std::string& name) { return xdotool({"key", "--window", window(), name}) == 0; }
+
+  // Loads the scene the game shows into the test's own context, to find the colour of its
+  // elements without running it.
   void layOut(const std::string& scene) {
     ASSERT_TRUE(ctx_->scenes().loadNow(scene).empty()) << scene;
   }
@@ -324,15 +399,14 @@ class WindowE2ETest : public ::testing::Test {
   int traceFd_ = -1;
   std::string pending_;
   std::string window_;
+  std::string found_;  // the trace line the last wait found
+  Drawn button_;
 };
 
 TEST_F(WindowE2ETest, MenuPlayButtonOpensTheLevelSelection) {
   startGame({"--scene", "Menu"});
-  ASSERT_TRUE(waitForTrace({R"("ev":"scene")", R"("name":"Menu")"})) << errors();
-  layOut("Menu");
-  ASSERT_TRUE(
-      clickUntil("Canvas/MenuPanel/PlayButton", {R"("ev":"scene")", R"("name":"LevelSelection")"}))
-      << errors();
+  ASSERT_TRUE(waitForButton("MenuManager.Play")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"scene")", R"("name":"LevelSelection")"})) << errors();
   ASSERT_EQ(quit(), 0) << errors();
   layOut("LevelSelection");
   expectColourOf("Canvas/LevelPanel/Levels/Level0");
@@ -340,17 +414,69 @@ TEST_F(WindowE2ETest, MenuPlayButtonOpensTheLevelSelection) {
 
 TEST_F(WindowE2ETest, LevelZeroStartsOnOkAndTheMotherWalksOnW) {
   startGame({"--scene", "GamePlay 3", "--pref", "Level=0"});
-  // The level text stops the game until OK.
-  ASSERT_TRUE(waitForTrace({R"("ev":"timescale")", R"("value":0.0)"})) << errors();
-  layOut("GamePlay 3");
-  ASSERT_TRUE(clickUntil("Canvas/TextPanel/OKButton", {R"("ev":"timescale")", R"("value":1.0)"}))
-      << errors();
+  ASSERT_TRUE(waitForButton("UIManage.TextOK")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"timescale")", R"("value":1.0)"})) << errors();
   ASSERT_EQ(xdotool({"keydown", "w"}), 0);
   const bool walked = waitForTrace({R"("ev":"sound")", R"("path":"Mother")", R"("clip":"step")"});
   xdotool({"keyup", "w"});
   EXPECT_TRUE(walked) << errors();
   ASSERT_EQ(quit(), 0) << errors();
+  layOut("GamePlay 3");
   expectColourOf("Canvas/HUD/PauseButton");
+}
+
+// The autopilot plays level 0 and then leaves the game to the player, with the level
+// still running behind the completion panel.
+TEST_F(WindowE2ETest, NextOnTheCompletionPanelStartsTheNextLevel) {
+  startGame({"--scene", "GamePlay 3", "--pref", "Level=0", "--autopilot", "--frames", "100000",
+             "--dt", "0.1"});
+  ASSERT_TRUE(waitForButton("UIManage.Next", 120)) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"scene")", R"("name":"GamePlay 3")"})) << errors();
+  ASSERT_TRUE(waitForButton("UIManage.TextOK")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"timescale")", R"("value":1.0)"})) << errors();
+  ASSERT_TRUE(waitForButton("UIManage.Paused")) << errors();
+  ASSERT_EQ(quit(), 0) << errors();
+}
+
+// Level 0's clock runs out unattended (a third of a second of game time per frame); Escape
+// pauses and resumes on the way.
+TEST_F(WindowE2ETest, ReviveOnTheTimeUpPanelRestartsTheClock) {
+  startGame({"--scene", "GamePlay 3", "--pref", "Level=0", "--frames", "100000", "--dt", "0.3333"});
+  ASSERT_TRUE(waitForButton("UIManage.TextOK")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"timescale")", R"("value":1.0)"})) << errors();
+  ASSERT_TRUE(waitForButton("UIManage.Paused")) << errors();
+  ASSERT_TRUE(key("Escape"));
+  ASSERT_TRUE(waitForButton("UIManage.Resume")) << errors();
+  ASSERT_TRUE(key("Escape"));
+  ASSERT_TRUE(waitForButton("UIManage.Paused")) << errors();
+
+  ASSERT_TRUE(waitForButton("UIManage.ReviveClick", 120)) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"text")", R"("path":"Canvas/HUD/Clock")", R"("value":"0:29")"}))
+      << errors();
+  ASSERT_EQ(quit(), 0) << errors();
+}
+
+// The settings' music switch silences the menu's music at once, and the next start stays
+// silent; the recording is the sound the game sent to SDL's disk audio driver.
+TEST_F(WindowE2ETest, MusicOffSilencesTheMusicAtOnceAndAtTheNextStart) {
+  const fs::path first = ctx_.dataDir / "first.raw", second = ctx_.dataDir / "second.raw";
+  startGame({"--scene", "Menu"}, first);
+  ASSERT_TRUE(waitForButton("MenuManager.Setting")) << errors();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // some music first
+  ASSERT_TRUE(clickUntil({R"("ev":"active")", R"("path":"Canvas/SettingPanel")"})) << errors();
+  ASSERT_TRUE(waitForButton("MenuManager.MusicOff")) << errors();
+  ASSERT_TRUE(clickUntil({R"("ev":"pref")", R"("key":"Music")", R"("value":0)"})) << errors();
+  const double off = realTimeOf(found_);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  ASSERT_EQ(quit(), 0) << errors();
+  EXPECT_GT(peakBetween(first, 0.2, off - 0.1), 0.05f) << "the music plays until the click";
+  EXPECT_LT(peakBetween(first, off + 0.5, off + 1.5), 1e-4f) << "silence after it";
+
+  startGame({"--scene", "Menu", "--seconds", "2"}, second);
+  ASSERT_EQ(finish(pid_, traceFd_, 60), 0) << errors();
+  pid_ = -1;
+  EXPECT_GE(peakBetween(second, 0, 1.5), 0.f) << "a recording of the second start";
+  EXPECT_LT(peakBetween(second, 0, 1.5), 1e-4f);
 }
 
 }  // namespace

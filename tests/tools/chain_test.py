@@ -73,10 +73,10 @@ class LevelContentTest(unittest.TestCase):
             {"type": "SwitchOnOff", "SwitchOn": True, "objects": ["Mother/Hands/Slot8"]},
             {"type": "SwitchOnOff", "SwitchOn": False, "objects": ["Levels/Level7/Items/Toy"]}])
 
-    def test_every_task_point_shows_a_lit_look_and_the_final_point_none(self):
-        looks = [[c["name"] for c in p.get("children", []) if c["name"] == "Lit"]
-                 for p in self.points]
-        self.assertEqual(looks, [["Lit"], ["Lit"], []])
+    def test_points_on_the_floor_carry_a_marker_and_the_final_point_none(self):
+        for p in self.points[:-1]:
+            self.assertEqual([c["name"] for c in p["children"]][:2], ["Glow", "Beacon"])
+        self.assertNotIn("children", self.points[-1])
 
     def test_points_and_trails_stand_at_their_stations(self):
         x, z = STATIONS["TOY"]

@@ -16,6 +16,9 @@ SLOT_COLLIDERS = {
     19: ("diaper", {"type": "BoxCollider", "size": [0.15, 0.15, 0.15]}),
 }
 DIAPER_POSE = (0, 0.45, 0.55)  # chest height, just outside the capsule
+# What she carries: at chest height, right of the middle, low in the level view (the eye is
+# 0.7 above the capsule's centre, the view reaches 30 degrees down).
+HAND_POSE = (0.2, 0.45, 0.55)
 
 FEEDER, DIAPER, PACIFIER = ("cylinder", (0.08, 0.18, 0.08)), ("box", (0.28, 0.1, 0.22)), \
     ("sphere", (0.08, 0.05, 0.08))
@@ -51,6 +54,8 @@ def slots():
             s["components"] = [collider]
         if i == 19:
             s["position"] = list(DIAPER_POSE)
+        elif i != 18:  # the vacuum's nozzle reaches the floor from the slot's own pose
+            s["position"] = list(HAND_POSE)
         if i == 18:
             s["children"] = [obj("Nozzle", (0, -0.85, 0.15), children=[
                 effect("Dust", (0, 0.1, 0), (0.3, 0.2, 0.3), [0.8, 0.75, 0.7])],
@@ -62,8 +67,9 @@ def slots():
 
 
 def arrow():
-    """The direction arrow ahead of the mother, low in her view; it turns in world terms."""
-    return obj("Arrow", (0, 0.3, 0.9), components=[
+    """The direction arrow ahead of the mother, low in her view (15 degrees under the level
+    gaze, above the bottom strip a banner may cover); it turns in world terms."""
+    return obj("Arrow", (0, 0.45, 0.9), components=[
         {"type": "ArrowRotator", "FPoint": "FinishPoint", "stepPoint": "StepMarker"}],
         children=[
             block("Shaft", (0, 0, -0.05), (0.03, 0.03, 0.25), [0.2, 0.8, 0.3], solid=False),
@@ -118,6 +124,10 @@ def mother():
         # presses against it, and she stands "grounded" on a near-vertical normal, unable
         # to walk away.
         "advancedSettings": {"shellOffset": 0.1, "groundCheckDistance": 0.06},
+        # A pace a person steers through doorways and onto a point (the script's own
+        # defaults run at 8 m/s).
+        "movementSettings": {"ForwardSpeed": 4, "BackwardSpeed": 2.5, "StrafeSpeed": 2.5,
+                             "CurrentTargetSpeed": 4},
     }
     return obj("Mother", world(SPAWN0[0], HALF_HEIGHT, SPAWN0[1]), tag="Player",
                rotation=[0, 270, 0],
@@ -131,7 +141,10 @@ def mother():
                    {"type": "AudioSource", "clip": "step", "volume": 0.6, "playOnAwake": False},
                ],
                children=[
-                   obj("Camera", (0, EYE, 0), components=[{"type": "Camera", "main": True}]),
+                   # A near plane well inside the capsule's radius, so walking into a wall
+                   # or an appliance never puts the view inside it.
+                   obj("Camera", (0, EYE, 0),
+                       components=[{"type": "Camera", "main": True, "near": 0.05}]),
                    arrow(),
                    obj("Hands", children=slots()),
                    obj("DiaperPos", DIAPER_POSE),
@@ -182,11 +195,15 @@ CLOUDS = [("feedercloud", "FeederCloud", [1, 1, 1]),
 
 def cues():
     clouds = []
+    # Each cloud turns to face the viewer, so the wish reads from the nursery door as well
+    # as from the crib; the item sits on a dark tile that sets off even a pale colour.
     for field, name, c in CLOUDS:
-        clouds.append(obj(name, active=False, children=[
-            obj("Puff", prefab="Visual", scale=[0.5, 0.3, 0.1],
+        clouds.append(obj(name, active=False, components=[{"type": "BillBoard"}], children=[
+            obj("Puff", prefab="Visual", scale=[0.8, 0.5, 0.12],
                 components=[{"type": "MeshRenderer", "mesh": "sphere", "color": [1, 1, 1]}]),
-            obj("Item", (0, 0, -0.06), prefab="Visual", scale=[0.12, 0.12, 0.02],
+            obj("Tile", (0, 0, -0.065), prefab="Visual", scale=[0.28, 0.28, 0.01],
+                components=[{"type": "MeshRenderer", "mesh": "box", "color": [0.25, 0.3, 0.4]}]),
+            obj("Item", (0, 0, -0.075), prefab="Visual", scale=[0.22, 0.22, 0.01],
                 components=[{"type": "MeshRenderer", "mesh": "box", "color": c}])]))
     return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[2]), rotation=HOUSE_ROTATION, children=[
         obj("CloudPanel", active=False, children=clouds),

@@ -15,9 +15,11 @@ def ad_objects(ui):
     ad_manager = obj("ADManager", persistent=True,
                      components=[{"type": "ADManager", "Locale_area": LOCALE_AREA}],
                      children=[obj("Canvas_AD", components=[canvas_scaler()], children=[
-                         # The domestic start notice lets taps through to the panels under it.
-                         ui.ui("Image", (0, 0), (300, 120), [image([1, 1, 1], catches=False)],
-                               active=False),
+                         # The domestic start logo, in the top right corner where no
+                         # button lies; it lets taps through to the panels under it.
+                         ui.ui("Image", (-115, -45), (200, 70), [image([1, 1, 1], catches=False)],
+                               [ui.text("Label", (0, 0), (200, 70), "宝贝摇篮", 30)],
+                               active=False, anchor=(1, 1)),
                          ui.ui("ADTest", (0, 0), (1280, 720), children=placeholders)])])
     publisher = obj("ZentrixAdsManager", persistent=True,
                     components=[{"type": "ZentrixAdsManager"}])

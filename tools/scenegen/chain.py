@@ -22,7 +22,7 @@ placedObject) that may hold "gates". tools/README.md has the whole vocabulary an
 
 from dataclasses import dataclass, field
 
-from scenegen.core import obj, r, trigger
+from scenegen.core import block, obj, r, trigger
 from scenegen.house import (INSIDE_DISPENSER, INSIDE_DISPENSER_BOX, PARK, PASS_AT_SINK,
                             PASS_AT_SINK_BOX, STATIONS)
 from scenegen.names import LAUGH_SOUND, PICK_SOUND
@@ -40,6 +40,16 @@ RESPAWN_LISTS = {
     "foodprefab": [f"House/Kitchen/Table/Food{i}" for i in range(1, 7)] * 2,
 }
 
+
+# The lit point as the player sees it: a bright disc on the floor and a beacon above head
+# height, seen across a room; shown and hidden with the point.
+MARKER_COLOUR = [1.0, 0.85, 0.35]
+
+
+def point_marker():
+    return [block("Glow", (0, 0.015, 0), (0.7, 0.01, 0.7), MARKER_COLOUR, solid=False),
+            block("Beacon", (0, 1.85, 0), (0.22, 0.22, 0.22), MARKER_COLOUR, solid=False)
+            | {"rotation": [45, 0, 45]}]
 
 class Item:
     """An object of the level's Items group; points and gates refer to it by value."""
@@ -182,7 +192,12 @@ class _Builder:
                     components=[_volume(), self.script(p.fields)])
         if index and "active" not in o:
             o["active"] = False  # the counter shows each point in turn
-        children = [] if p.final else [_lit_look(p.station)]
+        if p.final or p.station == "PARK":
+            children = []
+        elif p.station in IN_APPLIANCE:
+            children = [_lit_look(p.station)]
+        else:
+            children = point_marker()
         children += [
             obj(f"Gate{k + 1}", components=[{"type": "SwitchOnOff", "SwitchOn": on,
                                              "objects": self.ref(list(targets))}])
@@ -205,8 +220,8 @@ class _Builder:
         return out
 
 
-# The look of the lit point: a ring on the floor where she steps in, shown and hidden with
-# the point (for W on the floor at the sink, for R over the dispenser).
+# The look of a lit point inside an appliance, where a beacon would stand in the counter: a
+# ring on the floor at the sink for W, over the dispenser for R; shown and hidden with the point.
 LIT_RING = ([1, 0.85, 0.2], (0.7, 0.02, 0.7))
 LIT_RING_AT = {"W": (0, 0.015 - PASS_AT_SINK[1], -PASS_AT_SINK[2]), "R": (0, 0.35, 0)}
 

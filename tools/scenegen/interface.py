@@ -39,6 +39,12 @@ LEVEL_TEXTS = [
 ]
 
 
+def input_hint(name, pos, size, touch, desktop, anchor):
+    hint = text_ui(name, pos, size, touch, 32, active=False, anchor=anchor)
+    hint["components"].append({"type": "InputHint", "touchText": touch, "desktopText": desktop})
+    return hint
+
+
 def hand_buttons():
     out = []
     for i in range(6):
@@ -139,12 +145,14 @@ def canvas():
     wait_panel = ui("CookingWaitPanel", (0, 120), (400, 60), [image([1, 1, 1, 0.8])], [
         ui("FoodMakeBar", (0, 0), (380, 30), [image([0.3, 0.8, 0.3])], active=False)],
         active=False, anchor=(0.5, 0))
+    # The walking and looking hints name the controls the player has; the footprint hint
+    # sits low, under the view's middle where the baby is seen.
     tutorial = ui("Tutorial", (0, 0), (1280, 720), children=[
-        text_ui("JoyStick", (200, 200), (360, 80), "用摇杆走动", 32, active=False,
-                anchor=(0, 0)),
-        text_ui("SwipeToRotate", (-240, 200), (400, 80), "滑动屏幕转身", 32, active=False,
-                anchor=(1, 0)),
-        text_ui("FollowFootprints", (0, 200), (400, 80), "跟着脚印走", 32, active=False,
+        input_hint("JoyStick", (200, 200), (360, 80), "用摇杆走动", "用 W/A/S/D 走动",
+                   anchor=(0, 0)),
+        input_hint("SwipeToRotate", (-240, 200), (400, 80), "滑动屏幕转身",
+                   "按住鼠标拖动转身", anchor=(1, 0)),
+        text_ui("FollowFootprints", (0, 60), (400, 80), "跟着脚印走", 32, active=False,
                 anchor=(0.5, 0)),
     ])
     # Last child, so it covers everything while the next level loads.
@@ -160,7 +168,11 @@ def canvas():
         ui_manage,
     ], children=[
         hud, hand_buttons(), info, wait_panel, tutorial,
-        ui("PointsPopup", (0, 80), (200, 60), [label("+10", 40, (1, 0.8, 0.1))], active=False),
+        # A finished routine's points: the pop-up scores as it hides (it hides itself when
+        # no step does), so it shows what the score counts.
+        ui("PointsPopup", (0, 80), (200, 60), [label("+25", 40, (1, 0.8, 0.1)),
+                                               {"type": "TimedHide", "seconds": 1.5},
+                                               {"type": "GradePoints"}], active=False),
         ui("LightPanel", (0, 0), (1280, 720), [image([0, 0, 0, 0.85], catches=False)],
            active=False),
         fillbar, inter, text_panel, complete, failed, paused, revive, speed, rate, loading,

@@ -8,6 +8,7 @@ from scenegen.core import block, obj, r
 FOOT_STRIDE = 0.5
 FOOT_SPREAD = 0.12  # either side of the walking line
 FOOT_CLEAR = 0.5  # no footprint this close to either end of a segment
+FOOT_COLOUR = [1.0, 0.62, 0.2]  # warm orange, bright against the dark floors
 SEGMENT_FIELDS = ["footInArray", "footOutArray", "foot3", "foot4", "foot5", "foot6", "foot7"]
 
 
@@ -23,7 +24,7 @@ def footprints(route, first):
             t = FOOT_CLEAR + i * FOOT_STRIDE
             side = FOOT_SPREAD if n % 2 else -FOOT_SPREAD
             pos = (x0 + dx * t + dz * side, 0.006, z0 + dz * t - dx * side)
-            prints.append(block(f"Foot{n}", pos, (0.1, 0.01, 0.22), [0.35, 0.3, 0.8],
+            prints.append(block(f"Foot{n}", pos, (0.12, 0.01, 0.26), FOOT_COLOUR,
                                 solid=False) | {"rotation": [0, r(yaw), 0]})
             n += 1
     return prints

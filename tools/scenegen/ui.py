@@ -12,14 +12,18 @@ from dataclasses import dataclass
 from scenegen.core import obj
 
 CENTRE = (0.5, 0.5)
+# The reference canvas. An entry of this size at the centre is a layer or a backdrop: it
+# stretches over its parent, so it covers the screen at any aspect ratio.
+FULL = (1280, 720)
 BUTTON_COLOUR = [0.98, 0.75, 0.3]
 PANEL_COLOUR = [0, 0, 0, 0.6]
 INK = (0.1, 0.1, 0.1)
 
 
 def canvas_scaler():
-    return {"type": "Canvas", "scaleMode": "scaleWithScreen", "referenceSize": [1280, 720],
-            "match": 0.5}
+    # "expand": the whole reference layout stays on screen at any window shape.
+    return {"type": "Canvas", "scaleMode": "scaleWithScreen", "referenceSize": list(FULL),
+            "match": 0.5, "screenMatch": "expand"}
 
 
 def image(c, catches=True):
@@ -39,6 +43,9 @@ class Ui:
     active_first: bool
 
     def rect(self, pos, size, anchor=CENTRE):
+        if tuple(size) == FULL and tuple(pos) == (0, 0) and anchor == CENTRE:
+            return {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                    "position": [0, 0], "size": [0, 0]}
         rect = {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor)}
         if self.writes_pivot:
             rect["pivot"] = [0.5, 0.5]
@@ -77,7 +84,7 @@ class Ui:
 
     def panel(self, name, children, c=PANEL_COLOUR, active=False):
         """A full-screen panel over a dimmed view, hidden until a script shows it."""
-        return self.ui(name, (0, 0), (1280, 720), [image(c)], children, active)
+        return self.ui(name, (0, 0), FULL, [image(c)], children, active)
 
     def slider(self, name, pos, tag, value):
         return self.ui(name, pos, (240, 24), [image([0.3, 0.3, 0.3]),

@@ -88,8 +88,7 @@ void SdlInput::onMouseMotion(const SDL_MouseMotionEvent& event) {
   input_.setPointerPosition(static_cast<float>(event.x), height_ - static_cast<float>(event.y));
   // Touches already swipe the view on their own; SDL's mouse copy of them must not again.
   if (event.which == SDL_TOUCH_MOUSEID) return;
-  bool dragging = (event.state & SDL_BUTTON_LMASK) != 0;
-  if (dragging || input_.cursorLock() == CursorLock::Locked)
+  if (mouseLook_)
     look(static_cast<float>(event.xrel), -static_cast<float>(event.yrel), settings_.mouseLookScale);
 }
 

@@ -37,6 +37,12 @@ class SdlInput {
   void setWindowSize(int width, int height);
   // Look motion is per frame: the look axes restart from 0.
   void beginFrame();
+  // Whether mouse motion turns the view; the window turns it on while the player drags to
+  // look. Touches swipe the view whatever this says.
+  void setMouseLook(bool on) { mouseLook_ = on; }
+  // Sets the move axes again from the held keys and the joystick (after someone else has
+  // written them).
+  void refreshMoveAxes() { updateMoveAxes(); }
   void handle(const SDL_Event& event);
 
  private:
@@ -64,6 +70,7 @@ class SdlInput {
   std::optional<SDL_FingerID> stickFinger_;
   float stickOriginX_ = 0, stickOriginY_ = 0;
   float stickX_ = 0, stickY_ = 0;  // deflection, within the unit circle
+  bool mouseLook_ = false;
 };
 
 }  // namespace cradle

@@ -99,19 +99,29 @@ TEST_F(ClipFiles, NamesThatLeaveTheSoundsFolderAreRefused) {
   }
 }
 
-class ShippedClip : public ::testing::TestWithParam<const char*> {};
+struct ShippedLength {
+  const char* clip;
+  double atLeast, atMost;  // seconds
+};
 
-TEST_P(ShippedClip, LoadsAndIsShort) {
+class ShippedClip : public ::testing::TestWithParam<ShippedLength> {};
+
+// Effects are short; the music is a loop long enough not to be heard repeating.
+TEST_P(ShippedClip, LoadsWithItsLength) {
   TestContext ctx(CRADLE_ASSET_DIR);
-  const AudioClip* clip = ctx->audio().clip(GetParam());
+  const AudioClip* clip = ctx->audio().clip(GetParam().clip);
   ASSERT_NE(clip, nullptr) << (ctx.errors.empty() ? "" : ctx.errors[0]);
-  EXPECT_GT(clip->duration(), 0.01);
-  EXPECT_LE(clip->duration(), 2.0);
+  EXPECT_GE(clip->duration(), GetParam().atLeast);
+  EXPECT_LE(clip->duration(), GetParam().atMost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, ShippedClip,
-                         ::testing::Values("pick", "step", "cry", "success", "fail", "click",
-                                           "splash", "music"));
+INSTANTIATE_TEST_SUITE_P(
+    Assets, ShippedClip,
+    ::testing::Values(ShippedLength{"pick", 0.01, 2}, ShippedLength{"step", 0.01, 2},
+                      ShippedLength{"cry", 0.01, 2}, ShippedLength{"success", 0.01, 2},
+                      ShippedLength{"fail", 0.01, 2}, ShippedLength{"click", 0.01, 2},
+                      ShippedLength{"splash", 0.01, 2}, ShippedLength{"music", 20, 60}),
+    [](const auto& p) { return std::string(p.param.clip); });
 
 }  // namespace
 }  // namespace cradle::test

@@ -144,28 +144,22 @@ TEST_F(SdlInputTest, SpacePressesJumpOnceAndRepeatsDoNotPressAgain) {
   EXPECT_TRUE(input.key("space"));
 }
 
-TEST_F(SdlInputTest, DragLooksAndTheLookAxesRestartNextFrame) {
-  send(motionEvent(100, 100, 10, -5, SDL_BUTTON_LMASK));
+TEST_F(SdlInputTest, MouseMotionLooksOnlyWhileTheWindowSaysSo) {
+  send(motionEvent(100, 100, 10, 10, SDL_BUTTON_LMASK));
+  EXPECT_FLOAT_EQ(axis("Mouse X"), 0) << "a drag alone is the window's to judge";
+
+  sdl.setMouseLook(true);
+  send(motionEvent(100, 100, 10, -5, 0));
   send(motionEvent(104, 100, 4, 0, SDL_BUTTON_LMASK));
   EXPECT_FLOAT_EQ(axis("Mouse X"), 1.4f);
   EXPECT_FLOAT_EQ(axis("Mouse Y"), 0.5f) << "moving up is positive";
   nextFrame();
-  EXPECT_FLOAT_EQ(axis("Mouse X"), 0);
+  EXPECT_FLOAT_EQ(axis("Mouse X"), 0) << "the look axes restart every frame";
   EXPECT_FLOAT_EQ(axis("Mouse Y"), 0);
 }
 
-TEST_F(SdlInputTest, MotionLooksOnlyWhileDraggingOrLocked) {
-  send(motionEvent(100, 100, 10, 10, 0));
-  send(motionEvent(100, 100, 10, 10, SDL_BUTTON_RMASK));
-  EXPECT_FLOAT_EQ(axis("Mouse X"), 0);
-
-  input.setCursorLock(CursorLock::Locked);
-  send(motionEvent(100, 100, 10, 10, 0));
-  EXPECT_FLOAT_EQ(axis("Mouse X"), 1);
-  EXPECT_FLOAT_EQ(axis("Mouse Y"), -1);
-}
-
 TEST_F(SdlInputTest, MouseCopiesOfTouchesDoNotLookTwice) {
+  sdl.setMouseLook(true);
   send(motionEvent(100, 100, 10, 10, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID));
   EXPECT_FLOAT_EQ(axis("Mouse X"), 0);
 }

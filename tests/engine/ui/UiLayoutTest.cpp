@@ -55,6 +55,7 @@ struct ScaleCase {
   float match, factor;
   float scale;
   UiVec2 units;  // the canvas size in canvas units
+  CanvasScreenMatch screenMatch = CanvasScreenMatch::WidthOrHeight;
 };
 
 class CanvasScale : public UiLayoutTest, public ::testing::WithParamInterface<ScaleCase> {};
@@ -66,6 +67,7 @@ TEST_P(CanvasScale, FollowsTheScreenAsConfigured) {
   canvas->setReferenceSize(c.reference);
   canvas->setMatch(c.match);
   canvas->setScaleFactor(c.factor);
+  canvas->setScreenMatch(c.screenMatch);
   EXPECT_NEAR(canvas->scale(), c.scale, 1e-4f);
   expectBox(canvas->rect(), {0, 0, c.units.x, c.units.y});
 }
@@ -95,7 +97,28 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   1,
                   {2560, 720}},
-        ScaleCase{"Constant", 1280, 720, CanvasScaleMode::Constant, {1, 1}, 0, 2, 2, {640, 360}}),
+        ScaleCase{"Constant", 1280, 720, CanvasScaleMode::Constant, {1, 1}, 0, 2, 2, {640, 360}},
+        // Expand keeps the whole reference on screen: the tighter direction decides.
+        ScaleCase{"ExpandOnAWideScreen",
+                  1280,
+                  400,
+                  kWithScreen,
+                  {1280, 720},
+                  0.5f,
+                  1,
+                  400.f / 720,
+                  {1280 * 720.f / 400, 720},
+                  CanvasScreenMatch::Expand},
+        ScaleCase{"ExpandOnATallScreen",
+                  500,
+                  700,
+                  kWithScreen,
+                  {1280, 720},
+                  0.5f,
+                  1,
+                  500.f / 1280,
+                  {1280, 700 * 1280.f / 500},
+                  CanvasScreenMatch::Expand}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST_F(UiLayoutTest, InvalidCanvasSettingsAreReportedAndFallBackToOnePixelPerUnit) {
@@ -217,6 +240,22 @@ TEST_F(UiLayoutTest, NestedRectanglesPlaceInTheNearestRectangleAbove) {
   // Nothing is kept between calls: a new screen size moves everything at once.
   ctx->app().setScreenSize(1280, 720);
   expectBox(inner->screenRect(), {110, 110, 380, 180});
+}
+
+TEST_F(UiLayoutTest, ACoveredBottomStripLiftsTheInterfaceAboveIt) {
+  canvas->setMatch(1);  // by height: the uncovered height decides the scale
+  UiRect* bottomButton = rectOn(root, "Button");
+  bottomButton->setAnchors({0.5f, 0}, {0.5f, 0});
+  bottomButton->setPivot({0.5f, 0});
+  bottomButton->setSize({200, 100});
+  ctx->app().setCoveredBottom(135);
+  EXPECT_NEAR(canvas->scale(), 945.f / 720, 1e-4f);
+  expectBox(bottomButton->screenRect(),
+            {960 - 100 * 945.f / 720, 135, 200 * 945.f / 720, 100 * 945.f / 720});
+  ctx->app().setCoveredBottom(900);  // never more than half the screen
+  EXPECT_NEAR(bottomButton->screenRect().y, 540, 1e-3f);
+  ctx->app().setCoveredBottom(0);
+  expectBox(bottomButton->screenRect(), {810, 0, 300, 150});
 }
 
 TEST_F(UiLayoutTest, ContainsIsHalfOpenOnTheScreenRectangle) {

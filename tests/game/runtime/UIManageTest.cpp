@@ -72,6 +72,18 @@ TEST_F(LevelScene, PauseStopsTheClockHalfASecondLaterAndResumeRestartsIt) {
   EXPECT_LT(gm->timeCount, ticks);
 }
 
+TEST_F(LevelScene, AResumeWithinHalfASecondOfThePauseKeepsTheGameRunning) {
+  start(1);
+  play();
+  runUntil(5);
+  ui->Paused();
+  runUntil(5.2);
+  ui->Resume();
+  runUntil(6);
+  EXPECT_FALSE(pausedPanel->activeSelf());
+  EXPECT_EQ(ctx->clock().timeScale(), 1);
+}
+
 TEST_F(LevelScene, FailureIsReportedOncePerAttempt) {
   start(1);
   play();
