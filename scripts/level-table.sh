@@ -21,7 +21,7 @@ play() {  # LEVEL RATE
 export -f play
 
 for level in $(seq 0 24); do for rate in 60 50 90; do echo "$level $rate"; done; done |
-  xargs -P4 -n2 bash -c 'play "$0" "$1"'
+  xargs -P${JOBS:-4} -n2 bash -c 'play "$0" "$1"'
 
 field() {  # FILE NAME
   sed -nE "s/.*\"$2\":\"?([^,\"}]*).*/\1/p" "$1"

@@ -124,10 +124,10 @@ def mother():
         # presses against it, and she stands "grounded" on a near-vertical normal, unable
         # to walk away.
         "advancedSettings": {"shellOffset": 0.1, "groundCheckDistance": 0.06},
-        # A pace a person steers through doorways and onto a point (the script's own
-        # defaults run at 8 m/s).
-        "movementSettings": {"ForwardSpeed": 4, "BackwardSpeed": 2.5, "StrafeSpeed": 2.5,
-                             "CurrentTargetSpeed": 4},
+        # Forward at the script's own 8 m/s, which the level clocks are set for (at 7 m/s
+        # level 18 drops below two stars); side steps and backing off at 3 m/s instead of 4,
+        # so she lines up on a point or a doorway without overshooting.
+        "movementSettings": {"BackwardSpeed": 3, "StrafeSpeed": 3},
     }
     return obj("Mother", world(SPAWN0[0], HALF_HEIGHT, SPAWN0[1]), tag="Player",
                rotation=[0, 270, 0],
