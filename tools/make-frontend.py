@@ -1,35 +1,29 @@
 #!/usr/bin/env python3
-"""Writes the front-end scenes: assets/scenes/Splash.json, Menu.json, LevelSelection.json and
-SurvivalMode.json, and the build order in assets/build.json.
+"""Writes the front-end scenes: Splash, Menu, LevelSelection and SurvivalMode, and the build
+order (build.json, in the asset folder above the scenes folder).
 
-Every interface is laid out on a 1280x720 reference canvas; positions are canvas units from
-the centre of the parent unless an anchor says otherwise. Buttons are named after what they
-do, so scripted runs and screenshots can find them by path ("Canvas/MenuPanel/PlayButton").
-The front-end scenes also carry the persistent ad objects: the first scene that holds them
-makes them, later copies remove themselves.
+Buttons are named after what they do, so scripted runs and screenshots can find them by path
+("Canvas/MenuPanel/PlayButton"). The interface builders and the ad objects come from
+tools/scenegen.
 
-Run from anywhere: python3 tools/make-frontend.py
+Run from anywhere: python3 tools/make-frontend.py [output-folder]   (default assets/scenes)
 """
 
 import colorsys
 import json
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCENES = ROOT / "assets" / "scenes"
-BUILD = ROOT / "assets" / "build.json"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+from scenegen.ads import ad_objects  # noqa: E402
+from scenegen.core import obj, scenes_folder, write_scene  # noqa: E402
+from scenegen.names import CLICK, LEVEL_COUNT, MUSIC  # noqa: E402
+from scenegen.ui import FRONT_END, PANEL_COLOUR, canvas_scaler, image, label  # noqa: E402
+
+GENERATOR = "tools/make-frontend.py"
 BUILD_ORDER = ["Splash", "Menu", "LevelSelection", "GamePlay 3", "SurvivalMode"]
-LEVEL_COUNT = 26  # 0..24 story levels, 25 survival
 PREVIEW_COUNT = 20  # levels 0..19 have a preview picture
-CLICK = "click"
-MUSIC = "music"
-# The market of the build: 1 = domestic (CN); the interface texts below are Chinese.
-LOCALE_AREA = 1
-
-BUTTON_COLOUR = [0.98, 0.75, 0.3]
-PANEL_COLOUR = [0, 0, 0, 0.6]
-INK = [0.1, 0.1, 0.1]
 WHITE = [1, 1, 1]
 
 # The mission of each level, typed letter by letter when the level is chosen.
@@ -64,57 +58,7 @@ MISSIONS = [
 assert len(MISSIONS) == LEVEL_COUNT
 
 
-# ---- building blocks ----
-
-def obj(name, components=None, children=None, active=True, persistent=False, **keys):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if persistent:
-        o["persistent"] = True
-    o.update(keys)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def rect(pos, size, anchor=(0.5, 0.5)):
-    return {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "pivot": [0.5, 0.5], "position": list(pos), "size": list(size)}
-
-
-def image(c, catches=True):
-    return {"type": "Image", "color": list(c), "catchesPointer": catches}
-
-
-def label(text, size=28, c=INK):
-    return {"type": "Text", "text": text, "fontSize": size, "color": list(c),
-            "alignment": "middleCenter"}
-
-
-def ui(name, pos, size, components=(), children=(), active=True, anchor=(0.5, 0.5)):
-    return obj(name, [rect(pos, size, anchor)] + list(components), children, active)
-
-
-def text_ui(name, pos, size, text, font=28, c=INK, active=True, anchor=(0.5, 0.5)):
-    return ui(name, pos, size, [label(text, font, c)], active=active, anchor=anchor)
-
-
-def button(name, pos, text, target, op, arg=None, size=(240, 70), active=True,
-           colour=BUTTON_COLOUR, interactable=True, extra=(), children=(), anchor=(0.5, 0.5)):
-    b = {"type": "Button", "target": target, "op": op}
-    if arg is not None:
-        b["arg"] = str(arg)
-    if not interactable:
-        b["interactable"] = False
-    return ui(name, pos, size, [image(colour), b] + list(extra),
-              [text_ui("Label", (0, 0), size, text, 30)] + list(children), active, anchor)
-
-
-def panel(name, children, active=False, c=PANEL_COLOUR):
-    return ui(name, (0, 0), (1280, 720), [image(c)], children, active)
+ui, text_ui, button, panel = FRONT_END.ui, FRONT_END.text, FRONT_END.button, FRONT_END.panel
 
 
 def market_text(name, pos, size, chinese, english, font):
@@ -127,15 +71,14 @@ def market_text(name, pos, size, chinese, english, font):
 
 
 def canvas(children):
-    return obj("Canvas", [{"type": "Canvas", "scaleMode": "scaleWithScreen",
-                           "referenceSize": [1280, 720], "match": 0.5}],
-               [ui("Background", (0, 0), (1280, 720), [image([0.99, 0.93, 0.86])])]
+    return obj("Canvas", components=[canvas_scaler()],
+               children=[ui("Background", (0, 0), (1280, 720), [image([0.99, 0.93, 0.86])])]
                + list(children))
 
 
 def camera():
-    return obj("Main Camera", [{"type": "Camera", "main": True}], tag="MainCamera",
-               position=[0, 1, -10])
+    return obj("Main Camera", tag="MainCamera", position=[0, 1, -10],
+               components=[{"type": "Camera", "main": True}])
 
 
 def loading_panel(title="加载中…", always_level=False):
@@ -148,28 +91,15 @@ def loading_panel(title="加载中…", always_level=False):
         text_ui("Title", (0, 60), (600, 80), title, 44, WHITE), bar], active=False)
 
 
-def ad_objects():
-    placeholders = [ui(n, (0, 0), (320, 100), active=False)
-                    for n in ("native", "nativeImg", "InsertTest", "bannerTest", "videoTest",
-                              "InsertVideo", "gameCenterDialog")]
-    ad_manager = obj("ADManager", [{"type": "ADManager", "Locale_area": LOCALE_AREA}], [
-        obj("Canvas_AD", [{"type": "Canvas", "scaleMode": "scaleWithScreen",
-                           "referenceSize": [1280, 720], "match": 0.5}], [
-            ui("Image", (0, 0), (300, 120), [image(WHITE, catches=False)], active=False),
-            ui("ADTest", (0, 0), (1280, 720), children=placeholders)])], persistent=True)
-    publisher = obj("ZentrixAdsManager", [{"type": "ZentrixAdsManager"}], persistent=True)
-    return [ad_manager, publisher]
-
-
 # ---- scenes ----
 
 def splash():
     logo = ui("Logo", (0, 40), (420, 220), [image([1, 0.72, 0.78])],
               market_text("Title", (0, 0), (400, 120), "宝贝摇篮", "Cradle", 64))
-    return ad_objects() + [
+    return ad_objects(FRONT_END) + [
         camera(),
         canvas([logo, text_ui("Subtitle", (0, -160), (700, 60), "照顾宝宝的每一天", 32)]),
-        obj("Splash", [{"type": "Splash", "img": "Canvas/Logo"}]),
+        obj("Splash", components=[{"type": "Splash", "img": "Canvas/Logo"}]),
     ]
 
 
@@ -214,7 +144,7 @@ def menu():
         text_ui("Text", (0, 50), (700, 120), "完成前三关后解锁生存模式！", 36),
         button("CloseButton", (0, -90), "知道了", "Canvas/LockedPopup", "ClosePanel.Close"),
     ], active=False)
-    manager = obj(me, [
+    manager = obj(me, components=[
         {"type": "AudioSource", "clip": MUSIC, "loop": True, "playOnAwake": True},
         {"type": "MenuManager", "exitPanel": "Canvas/ExitPanel",
          "settingPanel": "Canvas/SettingPanel", "menuPanel": "Canvas/MenuPanel",
@@ -222,7 +152,7 @@ def menu():
          "soundOffBtn": "Canvas/SettingPanel/SoundOffButton", "btnClips": CLICK,
          "survivalLockImg": "Canvas/MenuPanel/SurvivalMode/LockImage"},
     ])
-    return ad_objects() + [
+    return ad_objects(FRONT_END) + [
         camera(), manager,
         canvas([menu_panel, setting_panel, exit_panel, locked, loading_panel()]),
     ]
@@ -273,7 +203,7 @@ def level_selection():
         button("LaterButton", (0, -40), "以后再说", "Canvas/RatePrompt", "ShareAndRate.AskLater"),
         button("NeverButton", (280, -40), "不再询问", "Canvas/RatePrompt", "ShareAndRate.DontAsk"),
     ])
-    manager = obj(me, [
+    manager = obj(me, components=[
         {"type": "AudioSource", "clip": MUSIC, "loop": True, "playOnAwake": True},
         {"type": "LevelManager", "levelPanel": "Canvas/LevelPanel",
          "loadingPanel": "Canvas/LoadingPanel",
@@ -283,12 +213,12 @@ def level_selection():
          "sentences": MISSIONS, "typingSpeed": 0.05,
          "levelImage": [f"Canvas/LevelPanel/Preview/Level{i}" for i in range(PREVIEW_COUNT)]},
     ])
-    return ad_objects() + [camera(), manager, canvas([level_panel, loading_panel(), rate])]
+    return ad_objects(FRONT_END) + [camera(), manager, canvas([level_panel, loading_panel(), rate])]
 
 
 def survival_mode():
     me = "LevelLoader"
-    loader = obj(me, [
+    loader = obj(me, components=[
         {"type": "AudioSource", "clip": MUSIC, "loop": True, "playOnAwake": False},
         {"type": "newLevelManagerForGameplay", "levelPanel": "Canvas/SurvivalPanel",
          "loadingPanel": "Canvas/LoadingPanel", "btnClips": CLICK, "audioSource": "."},
@@ -298,32 +228,14 @@ def survival_mode():
         text_ui("Note", (0, 20), (900, 60), "尽可能久地照顾好宝宝。", 32),
         button("BackBtn", (0, -150), "主页", me, "newLevelManagerForGameplay.BackBtn"),
     ])
-    return ad_objects() + [camera(), loader, canvas([survival_panel, loading_panel()])]
-
-
-def dump(value, indent=0):
-    """One object per line where it fits; containers of objects are broken up."""
-    pad = " " * indent
-    if isinstance(value, dict):
-        nested = {k: v for k, v in value.items() if k in ("objects", "children")}
-        flat = {k: v for k, v in value.items() if k not in nested}
-        line = json.dumps(flat, ensure_ascii=False)
-        if not nested:
-            return pad + line
-        head = line[:-1] + (", " if flat else "")
-        parts = []
-        for k, v in nested.items():
-            items = ",\n".join(dump(c, indent + 1) for c in v)
-            parts.append(f'"{k}": [\n{items}\n{pad}]')
-        return pad + head + ", ".join(parts) + "}"
-    return pad + json.dumps(value, ensure_ascii=False)
+    return ad_objects(FRONT_END) + [camera(), loader, canvas([survival_panel, loading_panel()])]
 
 
 if __name__ == "__main__":
+    folder = scenes_folder(__doc__.splitlines()[0])
     for name, build in (("Splash", splash), ("Menu", menu), ("LevelSelection", level_selection),
                         ("SurvivalMode", survival_mode)):
-        out = SCENES / f"{name}.json"
-        out.write_text(dump({"objects": build()}) + "\n", encoding="utf-8")
-        print(f"wrote {out.relative_to(ROOT)}")
-    BUILD.write_text(json.dumps({"scenes": BUILD_ORDER}) + "\n")
-    print(f"wrote {BUILD.relative_to(ROOT)}")
+        write_scene(folder, name, build(), GENERATOR)
+    order = folder.parent / "build.json"
+    order.write_text(json.dumps({"scenes": BUILD_ORDER}) + "\n")
+    print(f"wrote {order}")

@@ -202,8 +202,9 @@ std::vector<LoadError> SceneLoader::build(const std::filesystem::path& file, boo
     errors.push_back({name, "", "objects", "a scene is a JSON object with an \"objects\" list"});
     return errors;
   }
+  // "generated" names the tool that writes the file; it is a note for people, not data.
   for (auto& [key, value] : doc.items())
-    if (key != "objects") errors.push_back({name, "", key, "unknown key"});
+    if (key != "objects" && key != "generated") errors.push_back({name, "", key, "unknown key"});
 
   PrefabExpander prefabs(context_.assetDir() / "prefabs", name, errors);
   std::vector<json> expanded;

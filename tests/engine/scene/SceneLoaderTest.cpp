@@ -372,8 +372,9 @@ TEST_F(SceneLoaderTest, RejectsFilesThatAreNotASceneObject) {
   EXPECT_TRUE(ctx.world().roots().empty());
 }
 
-TEST_F(SceneLoaderTest, UnknownTopLevelKeyStillLoadsTheObjects) {
-  auto errors = loadText(R"({"objects": [{"name": "A"}], "lights": []})");
+TEST_F(SceneLoaderTest, UnknownTopLevelKeyIsReportedAndTheGeneratorNoteIsNot) {
+  auto errors =
+      loadText(R"({"generated": "by tools/x.py", "objects": [{"name": "A"}], "lights": []})");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].field, "lights");
   EXPECT_NE(ctx.world().findPath("A"), nullptr);

@@ -1,0 +1,1 @@
+"""Builders shared by the scene generators under tools/ (see tools/README.md)."""
