@@ -84,7 +84,7 @@ TexturePixels mask(int size, const AlphaShader& inside) {
 // Six planks across, each cut twice along its length at its own places.
 TexturePixels wood() {
   constexpr int kSize = 256, kPlanks = 6;
-  const Rgb honey{0.8f, 0.58f, 0.38f}, dark{0.6f, 0.4f, 0.25f};
+  const Rgb honey{0.88f, 0.72f, 0.55f}, dark{0.7f, 0.52f, 0.36f};
   return paint(kSize, [&](int x, int y) {
     const float plankH = static_cast<float>(kSize) / kPlanks;
     const int plank = static_cast<int>(y / plankH);
@@ -109,7 +109,7 @@ TexturePixels tiles() {
   return paint(kSize, [](int x, int y) {
     const int tx = x % kTile, ty = y % kTile;
     const float edge = static_cast<float>(std::min({tx, ty, kTile - 1 - tx, kTile - 1 - ty}));
-    if (edge < 2) return Rgb{0.72f, 0.72f, 0.7f};
+    if (edge < 1.5f) return Rgb{0.8f, 0.79f, 0.77f};
     const float tone = 0.93f + 0.06f * random01(static_cast<std::uint32_t>(x / kTile),
                                                 static_cast<std::uint32_t>(y / kTile), 13);
     float light = tone + 0.015f * noise(x / 16.f, y / 16.f, 16, 17);

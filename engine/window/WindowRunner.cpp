@@ -85,7 +85,7 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
     const PixelSize size = window.drawableSize();
     // A viewpoint shows the house alone.
     std::vector<UiDraw> ui = viewpoint ? std::vector<UiDraw>{} : collectUi(context.world());
-    if (settings.overlay) settings.overlay->draw(context, ui);
+    if (settings.overlay && !viewpoint) settings.overlay->draw(context, ui);
     if (input.touchSeen()) appendOnScreenJoystick(context.input(), size.width, size.height, ui);
     renderer.drawFrame(collectScene(context.world(), size.width, size.height, viewpoint), ui,
                        size.width, size.height);

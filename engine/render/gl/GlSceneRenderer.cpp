@@ -12,9 +12,11 @@ namespace cradle {
 
 namespace {
 
-// The hemisphere's ambient light: warm from above, a darker brown bounced off the floor.
-constexpr float kSky[3] = {0.52f, 0.49f, 0.46f};
-constexpr float kGround[3] = {0.34f, 0.29f, 0.26f};
+// The hemisphere's ambient light: warm from above, a little darker bounced off the floor.
+// Indoors most light is ambient; the main light adds shading and shadows on top.
+constexpr float kSky[3] = {0.66f, 0.62f, 0.58f};
+constexpr float kGround[3] = {0.54f, 0.48f, 0.44f};
+constexpr float kDirectShare = 0.5f;
 
 float distanceTo(const Bounds& b, Vec3 eye) {
   const Vec3 nearest{std::clamp(eye.x, b.lo.x, b.hi.x), std::clamp(eye.y, b.lo.y, b.hi.y),
@@ -141,8 +143,9 @@ void GlSceneRenderer::draw(const SceneView& scene, int width, int height) {
   setMatrix(u_.shadowMatrix, shadowMatrix_);
   glUniform3f(u_.lightDirection, lightDirection.x, lightDirection.y, lightDirection.z);
   const float i = scene.light.intensity;
-  glUniform3f(u_.lightColor, scene.light.color.r * i * 0.75f, scene.light.color.g * i * 0.75f,
-              scene.light.color.b * i * 0.75f);
+  const float direct = i * kDirectShare;
+  glUniform3f(u_.lightColor, scene.light.color.r * direct, scene.light.color.g * direct,
+              scene.light.color.b * direct);
   glUniform3fv(u_.sky, 1, kSky);
   glUniform3fv(u_.ground, 1, kGround);
   glUniform1i(u_.texture, 0);
