@@ -1,6 +1,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -8,8 +9,8 @@ namespace cradle {
 
 namespace {
 
-constexpr int kSegments = 24;   // around the Y axis
-constexpr int kLatitudes = 12;  // pole to pole of a sphere (half of them per capsule cap)
+constexpr int kSegments = 16;   // around the Y axis
+constexpr int kLatitudes = 10;  // pole to pole of a sphere (half of them per capsule cap)
 
 // A point of a profile turned around the Y axis: its radius and height, the normal's
 // radial and vertical parts, and the texture's v there.
@@ -100,19 +101,20 @@ MeshData cylinder() {
   return mesh;
 }
 
-// Each face a grid whose points are pulled in to a rounded edge: the point's nearest point
-// on a smaller inner box, then `radius` out along the way to it.
+// Each face a grid, dense only near its edges, whose points are pulled in to a rounded
+// edge: the point's nearest point on a smaller inner box, then `radius` out along the way
+// to it.
 MeshData roundedBox() {
-  constexpr int kCells = 6;
   constexpr float kRadius = 0.1f, kInner = 0.5f - kRadius;
+  constexpr std::array<float, 6> kSteps{-1, -0.9f, -0.8f, 0.8f, 0.9f, 1};
+  constexpr auto kCells = static_cast<std::uint32_t>(kSteps.size() - 1);
   MeshData mesh;
   const Vec3 x{0.5f, 0, 0}, y{0, 0.5f, 0}, z{0, 0, 0.5f};
   const Vec3 faces[6][3] = {{x, y, z}, {-x, z, y}, {y, z, x}, {-y, x, z}, {z, x, y}, {-z, y, x}};
   for (const auto& [centre, s, t] : faces) {
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (int i = 0; i <= kCells; ++i)
-      for (int j = 0; j <= kCells; ++j) {
-        const float a = 2.f * i / kCells - 1, b = 2.f * j / kCells - 1;
+    for (float a : kSteps)
+      for (float b : kSteps) {
         const Vec3 p = centre + s * a + t * b;
         const Vec3 inner{std::clamp(p.x, -kInner, kInner), std::clamp(p.y, -kInner, kInner),
                          std::clamp(p.z, -kInner, kInner)};
