@@ -103,8 +103,8 @@ class ModelBuilder {
   MeshData mesh_;
 };
 
-// 1.3 m long (x), 0.9 m high, 1.0 m deep: corner posts, rails and bars round a mattress
-// whose top is at 0.55 m, solid panels at the head and the foot.
+// 1.3 m long (x), 0.9 m high, 1.0 m deep: corner posts, rails and bars all round a mattress
+// whose top is at 0.6 m, a rounded board over the bars at the head and the foot.
 MeshData crib() {
   ModelBuilder b;
   const float hx = 0.63f, hz = 0.48f, top = 0.9f;
@@ -114,15 +114,18 @@ MeshData crib() {
   for (float sz : {-1.f, 1.f}) {
     b.rounded({0, top - 0.03f, sz * hz}, {2 * hx, 0.05f, 0.05f}, kPaint);
     b.box({0, 0.3f, sz * hz}, {2 * hx, 0.05f, 0.04f}, kPaint);
-    for (int i = 1; i < 14; ++i)
-      b.tube({-hx + 2 * hx * i / 14.f, 0.6f, sz * hz}, {0.025f, 0.58f, 0.025f}, kPaint);
+    for (int i = 1; i < 12; ++i)
+      b.tube({-hx + 2 * hx * i / 12.f, 0.6f, sz * hz}, {0.025f, 0.58f, 0.025f}, kPaint);
   }
   for (float sx : {-1.f, 1.f}) {
-    b.rounded({sx * hx, 0.58f, 0}, {0.04f, 0.6f, 2 * hz}, tinted(0.75f, 0.85f, 1.0f));
-    b.ball({sx * hx * 1.01f, 0.62f, 0}, {0.05f, 0.16f, 0.16f}, own(1.0f, 0.85f, 0.35f));
+    b.box({sx * hx, 0.3f, 0}, {0.04f, 0.05f, 2 * hz}, kPaint);
+    for (int i = 1; i < 9; ++i)
+      b.tube({sx * hx, 0.6f, -hz + 2 * hz * i / 9.f}, {0.025f, 0.58f, 0.025f}, kPaint);
+    b.rounded({sx * hx, top - 0.06f, 0}, {0.05f, 0.14f, 2 * hz}, tinted(0.75f, 0.85f, 1.0f));
+    b.ball({sx * hx * 1.03f, top - 0.06f, 0}, {0.03f, 0.09f, 0.09f}, own(1.0f, 0.85f, 0.35f));
   }
-  b.rounded({0, 0.48f, 0}, {2 * hx - 0.06f, 0.14f, 2 * hz - 0.04f}, own(0.85f, 0.92f, 1.0f));
-  b.rounded({0, 0.36f, 0}, {2 * hx, 0.1f, 2 * hz}, kPaint);
+  b.rounded({0, 0.53f, 0}, {2 * hx - 0.06f, 0.14f, 2 * hz - 0.04f}, own(0.85f, 0.92f, 1.0f));
+  b.rounded({0, 0.41f, 0}, {2 * hx, 0.1f, 2 * hz}, kPaint);
   for (float sx : {-1.f, 1.f})
     for (float sz : {-1.f, 1.f})
       b.ball({sx * hx, 0.03f, sz * hz}, {0.08f, 0.06f, 0.08f}, own(0.8f, 0.7f, 0.6f));

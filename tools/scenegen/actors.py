@@ -135,10 +135,10 @@ def baby():
                                     "color": BABY_ONESIE}])])
 
 
-# The baby lies on the mattress (0.55 m up in the crib), her face up and her head towards -x.
+# The baby lies on the mattress (0.6 m up in the crib), her face up and her head towards -x.
 # Her face: 0.165 m from her middle towards her head and 0.1 m above it, where the crying
 # look (tears and a wailing mouth, shown with the crying sound) lies over it.
-BABY_MODEL_Y = -0.2
+BABY_MODEL_Y = -0.15
 CRY_FACE = (-0.165, BABY_POS[1] + BABY_MODEL_Y + 0.0965, 0)
 CRY_FACE_SIZE = [0.14, 0.1, 0.013]
 
@@ -166,7 +166,7 @@ def cues():
                 components=[{"type": "MeshRenderer", "mesh": "sphere", "color": [1, 1, 1]}]),
             obj("Item", (0, 0, -0.08), prefab="Visual", scale=[0.16, 0.16, 0.08],
                 components=[{"type": "MeshRenderer", "mesh": mesh, "color": c}])]))
-    return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[1]), rotation=HOUSE_ROTATION, children=[
+    return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[2]), rotation=HOUSE_ROTATION, children=[
         obj("CloudPanel", active=False, children=clouds),
         obj("BabyCry", active=False, components=[
             {"type": "AudioSource", "clip": "cry", "loop": True, "playOnAwake": True}],

@@ -55,7 +55,7 @@ ROOM_FLOORS = {
     "Bathroom": ("@tiles", [0.86, 0.95, 1.0], 0.9),
 }
 ROOM_WALLS = {
-    "Nursery": ("@wallpaper", [0.86, 0.91, 1.0], 1.0),
+    "Nursery": ("@wallpaper", [0.8, 0.88, 1.0], 1.0),
     "Bathroom": ("@tiles", [0.9, 0.97, 1.0], 0.9),
 }
 WALL_PLASTER_SCALE = 2.0
@@ -171,7 +171,7 @@ def softened(part, c):
     look = part["components"][0]
     look["mesh"] = "roundedBox"
     if c == WOOD:
-        look.update({"color": WOOD_TINT, "texture": "@wood", "textureScale": 1.0})
+        look.update({"color": WOOD_TINT, "texture": "@wood", "textureScale": 2.5})
     return part
 
 
