@@ -203,11 +203,15 @@ def wall_pieces(axis, line, a, b):
     return [(p0, p1) for p0, p1 in pieces if p1 - p0 > 1e-6]
 
 
-def surface(texture, c, scale):
-    """A look for a floor, a wall or a ceiling: textured, and casting no shadow (the main
-    light comes from above, through the ceilings)."""
-    return [{"type": "MeshRenderer", "color": [r(v) for v in c], "texture": texture,
-             "textureScale": scale, "castShadows": False}]
+def surface(texture, c, scale, shadows=False):
+    """A look for a floor, a wall or a ceiling, textured. The main light comes from above,
+    through the ceilings, so they cast no shadow; walls do, so nothing lights or shades the
+    room behind them."""
+    look = {"type": "MeshRenderer", "color": [r(v) for v in c], "texture": texture,
+            "textureScale": scale}
+    if not shadows:
+        look["castShadows"] = False
+    return [look]
 
 
 def walls_of(room):
@@ -225,7 +229,7 @@ def walls_of(room):
             else:
                 pos, scale = (line, WALL_H / 2, mid), (WALL_T, WALL_H, length)
             out.append(obj(n, pos, prefab="WallSegment", scale=[r(v) for v in scale],
-                           components=surface(*look) + CATCHES))
+                           components=surface(*look, shadows=True) + CATCHES))
     return out
 
 
