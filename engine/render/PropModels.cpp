@@ -1,5 +1,6 @@
 #include "engine/render/PropModels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -85,6 +86,18 @@ class ModelBuilder {
     return add(PrimitiveMesh::Capsule, at, size, c, r);
   }
 
+  // Maps the parts' own bounding box onto the unit box.
+  MeshData fit() {
+    Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (const MeshVertex& v : mesh_.vertices) {
+      lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y),
+            std::min(lo.z, v.position.z)};
+      hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y),
+            std::max(hi.z, v.position.z)};
+    }
+    return fit(lo, hi);
+  }
+
   // Maps the authored box [lo, hi] onto the slot centred on the origin with these half
   // extents; normals follow the stretch.
   MeshData fit(Vec3 lo, Vec3 hi, Vec3 half = {0.5f, 0.5f, 0.5f}) {
@@ -129,7 +142,7 @@ MeshData crib() {
   for (float sx : {-1.f, 1.f})
     for (float sz : {-1.f, 1.f})
       b.ball({sx * hx, 0.03f, sz * hz}, {0.08f, 0.06f, 0.08f}, own(0.8f, 0.7f, 0.6f));
-  return b.fit({-0.66f, 0, -0.51f}, {0.66f, 0.9f, 0.51f});
+  return b.fit();
 }
 
 // Upright, 0.2 m: a see-through-looking body with milk, a collar and a teat.
@@ -141,7 +154,7 @@ MeshData bottle() {
   b.pill({0, 0.172f, 0}, {0.034f, 0.056f, 0.034f}, own(0.95f, 0.8f, 0.55f));
   for (int i = 0; i < 3; ++i)
     b.tube({0, 0.03f + 0.025f * i, 0}, {0.074f, 0.004f, 0.074f}, own(0.6f, 0.7f, 0.85f));
-  return b.fit({-0.038f, 0, -0.038f}, {0.038f, 0.2f, 0.038f});
+  return b.fit();
 }
 
 // A shield, a ring handle in front and the teat behind it (along -Z, the baby's side).
@@ -156,7 +169,7 @@ MeshData pacifier() {
            own(1.0f, 0.95f, 0.6f));
   }
   b.tube({0, 0, 0.009f}, {0.01f, 0.01f, 0.01f}, shield, turn(90, kX));
-  return b.fit({-0.025f, -0.022f, -0.03f}, {0.025f, 0.022f, 0.022f});
+  return b.fit();
 }
 
 // Folded, 0.3 x 0.08 x 0.2: a padded white body, a coloured waistband and tabs.
@@ -167,7 +180,7 @@ MeshData diaper() {
   for (float sx : {-1.f, 1.f})
     b.rounded({sx * 0.14f, 0.06f, 0.05f}, {0.04f, 0.03f, 0.07f}, own(1.0f, 0.85f, 0.4f));
   b.ball({0.05f, 0.081f, -0.03f}, {0.05f, 0.004f, 0.05f}, own(1.0f, 0.75f, 0.8f));
-  return b.fit({-0.16f, 0, -0.1f}, {0.16f, 0.082f, 0.103f});
+  return b.fit();
 }
 
 // 0.55 (x) x 0.8 high x 0.6 deep, the bowl towards +Z: pedestal, bowl, seat, cistern.
@@ -180,7 +193,7 @@ MeshData toilet() {
   b.rounded({0, 0.6f, -0.22f}, {0.5f, 0.4f, 0.16f}, kPorcelain);
   b.rounded({0, 0.81f, -0.22f}, {0.53f, 0.04f, 0.18f}, kPorcelain);
   b.tube({0.16f, 0.77f, -0.13f}, {0.05f, 0.02f, 0.05f}, kChrome, turn(90, kX));
-  return b.fit({-0.275f, 0, -0.31f}, {0.275f, 0.83f, 0.34f});
+  return b.fit();
 }
 
 // 2.2 x 0.55 x 0.8: a rounded rim round a hollow, little feet, a tap at the -X end.
@@ -199,7 +212,7 @@ MeshData tub() {
              own(0.95f, 0.8f, 0.35f));
   b.tube({-hx + 0.05f, 0.55f, 0}, {0.05f, 0.08f, 0.05f}, kChrome);
   b.pill({-hx + 0.1f, 0.58f, 0}, {0.035f, 0.12f, 0.035f}, kChrome, turn(90, kZ));
-  return b.fit({-hx, 0, -hz}, {hx, 0.62f, hz});
+  return b.fit();
 }
 
 // 0.7 x 0.9 x 0.7, the door towards +Z: body, control strip, knob, a round door.
@@ -215,7 +228,7 @@ MeshData washingMachine() {
   b.tube({0, 0.4f, 0.365f}, {0.36f, 0.02f, 0.36f}, kDarkGlass, turn(90, kX));
   b.ball({0, 0.4f, 0.372f}, {0.3f, 0.3f, 0.015f}, own(0.45f, 0.55f, 0.7f));
   b.box({0, 0.03f, 0.33f}, {0.6f, 0.05f, 0.03f}, own(0.8f, 0.82f, 0.85f));
-  return b.fit({-0.35f, 0, -0.35f}, {0.35f, 0.9f, 0.38f});
+  return b.fit();
 }
 
 // 1.8 long (x) x 0.85 high x 0.9 deep, seats towards +Z: base, two cushions, back, arms.
@@ -235,7 +248,7 @@ MeshData couch() {
   for (float sx : {-1.f, 1.f})
     for (float sz : {-1.f, 1.f})
       b.tube({sx * 0.8f, 0.035f, sz * 0.35f}, {0.06f, 0.07f, 0.06f}, own(0.45f, 0.3f, 0.2f));
-  return b.fit({-0.91f, 0, -0.45f}, {0.91f, 0.85f, 0.45f});
+  return b.fit();
 }
 
 // A rubber duck looking towards +Z.
@@ -250,7 +263,7 @@ MeshData duck() {
     b.ball({sx * 0.022f, 0.14f, 0.073f}, {0.014f, 0.016f, 0.01f}, kEye);
     b.ball({sx * 0.06f, 0.06f, -0.005f}, {0.02f, 0.05f, 0.09f}, body, turn(sx * 10, kZ));
   }
-  return b.fit({-0.072f, 0, -0.09f}, {0.072f, 0.166f, 0.11f});
+  return b.fit();
 }
 
 // A plush elephant looking towards +Z, trunk up.
@@ -266,7 +279,7 @@ MeshData elephant() {
     for (float sz : {-1.f, 1.f})
       b.tube({sx * 0.045f, 0.035f, sz * 0.06f - 0.02f}, {0.045f, 0.07f, 0.045f}, body);
   }
-  return b.fit({-0.095f, 0, -0.12f}, {0.095f, 0.235f, 0.2f});
+  return b.fit();
 }
 
 // Tears and a wide, wailing mouth on the face of a baby whose face looks towards +Z: put
@@ -281,7 +294,7 @@ MeshData tears() {
       b.ball({sx * (0.05f + 0.006f * i), -0.005f - 0.025f * i, 0.0f}, {0.014f, 0.022f, 0.01f},
              tear);
   }
-  return b.fit({-0.07f, -0.07f, -0.005f}, {0.07f, 0.03f, 0.008f});
+  return b.fit();
 }
 
 // A baby of 0.6 m, face towards +Z: a big head, a round body in a tinted onesie, arms and
@@ -328,7 +341,9 @@ MeshData baby(Pose pose) {
   } else {
     b.ball({0, 0.153f, 0.09f}, {0.03f, 0.01f, 0.012f}, kMouth);
   }
-  return b.fit({-0.15f, -0.3f, -0.15f}, {0.15f, 0.3f, 0.15f}, {0.5f, 1, 0.5f});
+  // A fixed frame, the same for every pose (her raised arms may reach past it): 0.32 m wide,
+  // 0.61 m tall, 0.22 m deep.
+  return b.fit({-0.16f, -0.3f, -0.11f}, {0.16f, 0.31f, 0.11f}, {0.5f, 1, 0.5f});
 }
 
 struct PoseName {

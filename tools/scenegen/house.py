@@ -395,7 +395,7 @@ def hall():
         ("Body", -0.8, 0.8, 0, 0.5, -9.8, -9.2, WOOD)], [("Point", STATIONS["FIN"])])]
 
 
-BABY_SIZE = [0.3, 0.3, 0.3]  # the baby model's 1 x 2 x 1 slot: 0.3 m wide, 0.6 m tall
+BABY_SIZE = [0.32, 0.305, 0.22]  # the baby model's 1 x 2 x 1 slot: 0.32 x 0.61 x 0.22 m
 BABY_ONESIE = [1.0, 0.78, 0.86]
 BABY_LYING = [-90, 90, 0]  # face up, head towards -x
 
