@@ -4,8 +4,8 @@ namespace cradle {
 
 const MeshData& MeshLibrary::get(PrimitiveMesh mesh, Pose pose) {
   if (!hasPoses(mesh)) pose = Pose::Calm;
-  auto& slot = meshes_[static_cast<size_t>(static_cast<int>(mesh) * kPoseCount +
-                                           static_cast<int>(pose))];
+  auto& slot =
+      meshes_[static_cast<size_t>(static_cast<int>(mesh) * kPoseCount + static_cast<int>(pose))];
   if (!slot) slot = makeMesh(mesh, pose);
   return *slot;
 }

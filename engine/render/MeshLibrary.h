@@ -15,8 +15,7 @@ class MeshLibrary {
   static Vec3 halfExtent(PrimitiveMesh mesh);
 
  private:
-  std::array<std::optional<MeshData>, static_cast<size_t>(kPrimitiveMeshCount * kPoseCount)>
-      meshes_;
+  std::array<std::optional<MeshData>, static_cast<size_t>(kPrimitiveMeshCount* kPoseCount)> meshes_;
 };
 
 }  // namespace cradle

@@ -2,8 +2,9 @@
 // The primitive meshes a MeshRenderer draws, at their unit sizes (in an object's own
 // space, before its scale): box 1 x 1 x 1, sphere of diameter 1, capsule and cylinder of
 // diameter 1 and height 2 along Y, plane 10 x 10 in XZ facing +Y, rounded box 1 x 1 x 1 with
-// edges rounded off by a tenth of its size. All are centred on the origin. Triangles wind clockwise seen from outside (the scene is left-handed), and
-// texture coordinates run 0..1 over each face or around each round surface.
+// edges rounded off by a tenth of its size. All are centred on the origin. Triangles wind clockwise
+// seen from outside (the scene is left-handed), and texture coordinates run 0..1 over each face or
+// around each round surface.
 
 #include <cstdint>
 #include <vector>

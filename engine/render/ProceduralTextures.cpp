@@ -93,7 +93,7 @@ TexturePixels wood() {
     const float along = std::fmod(x + shift, static_cast<float>(kSize));
     const int piece = along < kSize / 2.f ? 0 : 1;
     const float tone = 0.85f + 0.3f * random01(static_cast<std::uint32_t>(plank),
-                                                static_cast<std::uint32_t>(piece), 11);
+                                               static_cast<std::uint32_t>(piece), 11);
     const float grain =
         0.5f + 0.5f * std::sin((across * 0.9f + 6 * noise(x / 32.f, y / 6.f, 8, 3)) * 1.3f);
     Rgb c = mix(honey, dark, 0.35f * grain * noise(x / 8.f, y / 3.f, 32, 5) + 0.1f) * tone;
@@ -165,8 +165,10 @@ float starDistance(float x, float y) {
   float best = 1e9f;
   bool inside = false;
   for (int i = 0, j = 9; i < 10; j = i++) {
-    const float xi = corners[static_cast<size_t>(2 * i)], yi = corners[static_cast<size_t>(2 * i + 1)];
-    const float xj = corners[static_cast<size_t>(2 * j)], yj = corners[static_cast<size_t>(2 * j + 1)];
+    const float xi = corners[static_cast<size_t>(2 * i)],
+                yi = corners[static_cast<size_t>(2 * i + 1)];
+    const float xj = corners[static_cast<size_t>(2 * j)],
+                yj = corners[static_cast<size_t>(2 * j + 1)];
     if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
     const float ex = xj - xi, ey = yj - yi;
     const float t = std::clamp(((x - xi) * ex + (y - yi) * ey) / (ex * ex + ey * ey), 0.f, 1.f);
@@ -176,7 +178,8 @@ float starDistance(float x, float y) {
 }
 
 TexturePixels circle() {
-  return mask(64, [](float x, float y) { return std::hypot(x - 0.5f, y - 0.5f) < 0.5f ? 1.f : 0.f; });
+  return mask(64,
+              [](float x, float y) { return std::hypot(x - 0.5f, y - 0.5f) < 0.5f ? 1.f : 0.f; });
 }
 
 TexturePixels star() {

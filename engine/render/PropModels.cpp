@@ -350,8 +350,8 @@ struct PoseName {
   std::string_view name;
   Pose pose;
 };
-constexpr std::array<PoseName, 2> kPoseNames{{{"Excited", Pose::Laugh},
-                                              {"Sitting Clap", Pose::Clap}}};
+constexpr std::array<PoseName, 2> kPoseNames{
+    {{"Excited", Pose::Laugh}, {"Sitting Clap", Pose::Clap}}};
 
 }  // namespace
 

@@ -37,12 +37,11 @@ void gather(const GameObject& object, Gathered& found, SceneView& view) {
     if (!c->enabled() || c->destroyed()) continue;
     if (auto* renderer = dynamic_cast<const MeshRenderer*>(c.get())) {
       const Transform& t = object.transform();
-      view.meshes.push_back({renderer->mesh(),
-                             Mat4::trs(t.position(), t.rotation(), t.lossyScale()),
-                             renderer->color(), renderer->texture(), renderer->textureOffset(),
-                             renderer->textureScale(), renderer->castsShadows(),
-                             hasPoses(renderer->mesh()) ? poseAbove(&object) : Pose::Calm,
-                             renderer});
+      view.meshes.push_back(
+          {renderer->mesh(), Mat4::trs(t.position(), t.rotation(), t.lossyScale()),
+           renderer->color(), renderer->texture(), renderer->textureOffset(),
+           renderer->textureScale(), renderer->castsShadows(),
+           hasPoses(renderer->mesh()) ? poseAbove(&object) : Pose::Calm, renderer});
     } else if (auto* camera = dynamic_cast<const Camera*>(c.get())) {
       if (!found.anyCamera) found.anyCamera = camera;
       if (camera->isMain() && !found.mainCamera) found.mainCamera = camera;
@@ -79,8 +78,7 @@ SceneView collectScene(World& world, int screenWidth, int screenHeight,
     }
     const float aspect = screenHeight > 0 ? static_cast<float>(screenWidth) / screenHeight : 1;
     view.viewProjection =
-        Mat4::perspective(fov, aspect, nearPlane, farPlane) *
-        Mat4::view(position, rotation);
+        Mat4::perspective(fov, aspect, nearPlane, farPlane) * Mat4::view(position, rotation);
     view.eye = position;
   }
   if (found.light) {

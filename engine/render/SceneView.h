@@ -46,7 +46,7 @@ struct CameraPlacement {
 struct SceneView {
   // No camera: nothing of the scene is drawn, only the interface over the background.
   std::optional<Mat4> viewProjection;
-  Vec3 eye;  // where the camera stands
+  Vec3 eye;          // where the camera stands
   SceneLight light;  // a soft light from above when the scene has none
   std::vector<MeshDraw> meshes;
 };

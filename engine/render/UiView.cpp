@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Application.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/app/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace cradle {
 
@@ -88,8 +88,7 @@ std::vector<UiDraw> collectUi(World& world) {
   Context& context = world.context();
   const Input& input = context.input();
   const Vec3 pointer = input.pointerPosition();
-  Collecting c{out,
-               input.pointerButton(0) ? context.ui().buttonAt(pointer.x, pointer.y) : nullptr,
+  Collecting c{out, input.pointerButton(0) ? context.ui().buttonAt(pointer.x, pointer.y) : nullptr,
                static_cast<float>(context.app().screenWidth()),
                static_cast<float>(context.app().screenHeight())};
   for (const auto& root : world.roots())

@@ -66,9 +66,9 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
   const bool steady = !options.screenshotPath.empty() && options.frames.has_value();
   std::optional<CameraPlacement> viewpoint;
   if (const auto& v = options.viewpoint)
-    viewpoint = CameraPlacement{{static_cast<float>((*v)[0]), static_cast<float>((*v)[1]),
-                                 static_cast<float>((*v)[2])},
-                                {static_cast<float>((*v)[3]), static_cast<float>((*v)[4]), 0}};
+    viewpoint = CameraPlacement{
+        {static_cast<float>((*v)[0]), static_cast<float>((*v)[1]), static_cast<float>((*v)[2])},
+        {static_cast<float>((*v)[3]), static_cast<float>((*v)[4]), 0}};
   FrameStats stats;
   const auto started = WallClock::now();
   auto last = started;

@@ -146,8 +146,8 @@ void GlRenderer::drawText(const UiDraw& draw) {
   const UiBox at = placeText(draw.box, image->width, image->height, draw.alignment);
   if (isLight(draw.color)) {
     const float drop = std::max(1.f, std::round(draw.pixelSize / 18.f));
-    drawQuad({at.x + drop * 0.5f, at.y - drop, at.w, at.h}, {0.2f, 0.12f, 0.1f, 0.45f * draw.color.a},
-             image->texture);
+    drawQuad({at.x + drop * 0.5f, at.y - drop, at.w, at.h},
+             {0.2f, 0.12f, 0.1f, 0.45f * draw.color.a}, image->texture);
   }
   drawQuad(at, draw.color, image->texture);
 }

@@ -44,11 +44,11 @@ std::string GlSceneRenderer::init() {
       !error.empty())
     return error;
   const GlProgram& p = program_;
-  u_ = {p.uniform("uViewProjection"), p.uniform("uModel"),         p.uniform("uNormalMatrix"),
-        p.uniform("uColor"),          p.uniform("uUvOffset"),      p.uniform("uScale"),
-        p.uniform("uTextureScale"),   p.uniform("uShadowMatrix"),  p.uniform("uLightDirection"),
-        p.uniform("uLightColor"),     p.uniform("uSky"),           p.uniform("uGround"),
-        p.uniform("uAlpha"),          p.uniform("uTexture"),       p.uniform("uShadowMap")};
+  u_ = {p.uniform("uViewProjection"), p.uniform("uModel"),        p.uniform("uNormalMatrix"),
+        p.uniform("uColor"),          p.uniform("uUvOffset"),     p.uniform("uScale"),
+        p.uniform("uTextureScale"),   p.uniform("uShadowMatrix"), p.uniform("uLightDirection"),
+        p.uniform("uLightColor"),     p.uniform("uSky"),          p.uniform("uGround"),
+        p.uniform("uAlpha"),          p.uniform("uTexture"),      p.uniform("uShadowMap")};
   depthMatrix_ = depthProgram_.uniform("uLightMatrix");
 
   auto depthTexture = [](int size, const float* pixels) {

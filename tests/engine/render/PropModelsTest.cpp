@@ -27,24 +27,25 @@ TEST_P(PropModelsTest, FillsItsSlotAndNoMore) {
     EXPECT_NEAR(v.normal.length(), 1, 1e-3f);
   }
   const float slack = 1e-3f;
-  for (auto [low, high, h] : {std::tuple{lo.x, hi.x, half.x}, {lo.y, hi.y, half.y},
-                              {lo.z, hi.z, half.z}}) {
+  for (auto [low, high, h] :
+       {std::tuple{lo.x, hi.x, half.x}, {lo.y, hi.y, half.y}, {lo.z, hi.z, half.z}}) {
     EXPECT_GE(low, -h - slack);
     EXPECT_LE(high, h + slack);
     EXPECT_GT(high - low, 1.6f * h) << "fills too little of its slot";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, PropModelsTest,
-    testing::Values(PrimitiveMesh::RoundedBox, PrimitiveMesh::Baby, PrimitiveMesh::Crib,
-                    PrimitiveMesh::Bottle, PrimitiveMesh::Pacifier, PrimitiveMesh::Diaper,
-                    PrimitiveMesh::Toilet, PrimitiveMesh::Tub, PrimitiveMesh::WashingMachine,
-                    PrimitiveMesh::Couch, PrimitiveMesh::Duck, PrimitiveMesh::Elephant,
-                    PrimitiveMesh::Tears),
-    [](const testing::TestParamInfo<PrimitiveMesh>& shape) {
-      return std::string(primitiveMeshName(shape.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Models, PropModelsTest,
+                         testing::Values(PrimitiveMesh::RoundedBox, PrimitiveMesh::Baby,
+                                         PrimitiveMesh::Crib, PrimitiveMesh::Bottle,
+                                         PrimitiveMesh::Pacifier, PrimitiveMesh::Diaper,
+                                         PrimitiveMesh::Toilet, PrimitiveMesh::Tub,
+                                         PrimitiveMesh::WashingMachine, PrimitiveMesh::Couch,
+                                         PrimitiveMesh::Duck, PrimitiveMesh::Elephant,
+                                         PrimitiveMesh::Tears),
+                         [](const testing::TestParamInfo<PrimitiveMesh>& shape) {
+                           return std::string(primitiveMeshName(shape.param));
+                         });
 
 TEST(PropModelPoses, AnimatorNamesPickTheBabysPose) {
   EXPECT_EQ(poseOf("Excited"), Pose::Laugh);
