@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -97,11 +98,21 @@ void GlRenderer::drawFrame(const SceneView& scene, const std::vector<UiDraw>& ui
                            int height) {
   width_ = width;
   height_ = height;
-  glViewport(0, 0, width, height);
   glClearColor(0.93f, 0.87f, 0.8f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE0);
-  if (scene.viewProjection) scene_.draw(scene, width, height);
+  const int sceneW = std::max(1, static_cast<int>(std::lround(width * kSceneScale)));
+  const int sceneH = std::max(1, static_cast<int>(std::lround(height * kSceneScale)));
+  if (scene.viewProjection && sceneTarget_.bind(sceneW, sceneH)) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_.draw(scene, sceneW, sceneH);
+    sceneTarget_.present(width, height);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Without an offscreen target the scene goes straight to the window.
+    if (scene.viewProjection) scene_.draw(scene, width, height);
+  }
   drawUi(ui);
   textCache_.endFrame();
 }

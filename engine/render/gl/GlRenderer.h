@@ -1,6 +1,8 @@
 #pragma once
 // The OpenGL 3.3 renderer: the scene (GlSceneRenderer) under the interface, drawn in
-// screen pixels with SDL_ttf text. Boxes with a corner radius are drawn rounded; light
+// screen pixels with SDL_ttf text. The scene is drawn at kSceneScale of the window's
+// resolution and scaled up (a software rasteriser's time goes on shading pixels); the
+// interface and its text at full resolution. Boxes with a corner radius are drawn rounded; light
 // texts get a soft shadow so they read over the scene. Sprite and texture names starting
 // with '@' are the renderer's own pictures (ProceduralTextures.h).
 // Needs a current OpenGL context for its whole life.
@@ -11,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderTarget.h"
 #include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/render/gl/GlTextures.h"
 #include "engine/render/gl/TtfText.h"
@@ -21,6 +24,8 @@ class Log;
 
 class GlRenderer final : public Renderer {
  public:
+  static constexpr float kSceneScale = 0.75f;
+
   GlRenderer(std::filesystem::path assetDir, Log& log);
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
@@ -47,6 +52,7 @@ class GlRenderer final : public Renderer {
   Log& log_;
   GlTextures textures_;
   GlSceneRenderer scene_;
+  GlRenderTarget sceneTarget_;
   GlProgram uiProgram_;
   UiUniforms uiUniforms_{};
   unsigned quadVao_ = 0, quadVbo_ = 0;

@@ -107,8 +107,9 @@ void GlSceneRenderer::drawShadowMap(Vec3 lightDirection) {
   const Mat4 light = lightViewProjection(lightDirection, casters);
   shadowMatrix_ = clipToTexture() * light;
 
-  GLint viewport[4];
+  GLint viewport[4], target = 0;
   glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glEnable(GL_DEPTH_TEST);
@@ -121,7 +122,7 @@ void GlSceneRenderer::drawShadowMap(Vec3 lightDirection) {
   for (const Merged& m : merged_)
     if (m.castsShadows) m.mesh.draw();
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
