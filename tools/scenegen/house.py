@@ -56,7 +56,7 @@ ROOM_FLOORS = {
 }
 ROOM_WALLS = {
     "Nursery": ("@wallpaper", [0.8, 0.88, 1.0], 1.0),
-    "Bathroom": ("@tiles", [0.9, 0.97, 1.0], 0.9),
+    "Bathroom": ("@tiles", [0.78, 0.92, 1.0], 0.6),
 }
 WALL_PLASTER_SCALE = 2.0
 CEILING_LOOK = ("@plaster", [1.0, 0.97, 0.92], 2.0)
@@ -325,7 +325,8 @@ def kitchen():
     fridge = furniture("Fridge", (-5.4, 0, 0.4), [
         ("Body", -5.85, -4.95, 0, 1.9, -0.05, 0.9, WHITE),
     ], [("Point", STATIONS["FRG"])])
-    counter = box_from("Counter", -4.9, 5.9, 0, 0.9, 0.45, 0.95, [0.7, 0.6, 0.5])
+    counter = softened(box_from("Counter", -4.9, 5.9, 0, 0.9, 0.45, 0.95, [0.96, 0.9, 0.8]),
+                       None)
     return [counter, sink, dispenser, fridge, dining_table()]
 
 
@@ -587,6 +588,7 @@ DOOR_LEAF_T = 0.04
 
 
 DOOR_TRIM = [0.98, 0.96, 0.92]
+LINTEL = [0.9, 0.86, 0.8]
 DOOR_TRIM_W = 0.08
 
 
@@ -629,7 +631,7 @@ def doors():
         mid, width = (g0 + g1) / 2, g1 - g0
         o = obj(name, (line, 0, mid) if axis == "x" else (mid, 0, line), prefab="Doorway",
                 overrides={"Lintel": {"scale": [r(width), r(WALL_H - LINTEL_BOTTOM), WALL_T],
-                                      "components": CATCHES}})
+                                      "components": colour(LINTEL) + CATCHES}})
         if axis == "x":
             o["rotation"] = [0, 90, 0]
         o["children"] = [door_leaf(width)] + door_trim(width)
