@@ -25,9 +25,8 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 out vec2 vUv;
 out vec3 vShadow;
-out vec3 vBase;
-out vec3 vAmbient;
-out vec3 vDirect;
+out vec3 vShaded;  // the colour in shadow
+out vec3 vLit;     // what the main light adds where it reaches
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;
@@ -42,9 +41,11 @@ void main() {
   uv += uUvOffset;
   // Pictures are stored from the top row; v runs up from the bottom.
   vUv = vec2(uv.x, 1.0 - uv.y);
-  vBase = aColor.rgb * mix(vec3(1.0), uColor.rgb, aColor.a);
-  vAmbient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  vDirect = uLightColor * max(dot(n, -uLightDirection), 0.0);
+  vec3 base = aColor.rgb * mix(vec3(1.0), uColor.rgb, aColor.a);
+  vec3 direct = uLightColor * max(dot(n, -uLightDirection), 0.0);
+  // A quarter of the main light reaches into shadows, so they stay soft.
+  vShaded = base * (mix(uGround, uSky, n.y * 0.5 + 0.5) + 0.25 * direct);
+  vLit = base * 0.75 * direct;
   // Pushed off the surface a little so a face does not shadow itself.
   vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.04, 1.0)).xyz;
 }
@@ -53,16 +54,15 @@ void main() {
 inline constexpr const char* kSceneFragment = R"(#version 330 core
 in vec2 vUv;
 in vec3 vShadow;
-in vec3 vBase;
-in vec3 vAmbient;
-in vec3 vDirect;
+in vec3 vShaded;
+in vec3 vLit;
 uniform float uAlpha;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 out vec4 outColor;
 void main() {
   float lit = texture(uShadowMap, vShadow);
-  vec3 c = vBase * texture(uTexture, vUv).rgb * (vAmbient + vDirect * (0.25 + 0.75 * lit));
+  vec3 c = texture(uTexture, vUv).rgb * (vShaded + vLit * lit);
   outColor = vec4(c, uAlpha);
 }
 )";
