@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   openjdk-17-jdk-headless
-  xvfb xauth xdotool
+  xvfb xauth xdotool mesa-utils
 )
 
 missing=()

@@ -128,6 +128,21 @@ constexpr std::array kOptions = {
                 o.screenshotPath = v;
                 return !v.empty();
               }},
+    OptionRow{"--view", "X,Y,Z,PITCH,YAW", "five numbers separated by commas",
+              "window: draw the scene from this point (metres) and turn (degrees)",
+              [](RunOptions& o, std::string_view v) {
+                std::array<double, 5> numbers{};
+                for (size_t i = 0; i < numbers.size(); ++i) {
+                  const size_t comma = v.find(',');
+                  auto n = readWholeNumber<double>(v.substr(0, comma));
+                  if (!n || !std::isfinite(*n) || (comma == std::string_view::npos) != (i == 4))
+                    return false;
+                  numbers[i] = *n;
+                  v.remove_prefix(comma == std::string_view::npos ? v.size() : comma + 1);
+                }
+                o.viewpoint = numbers;
+                return true;
+              }},
     OptionRow{"--fullscreen", "", "", "window: start full screen (F11 toggles)",
               [](RunOptions& o, std::string_view) {
                 o.fullscreen = true;
@@ -197,6 +212,9 @@ ParseResult parseRunOptions(int argc, const char* const* argv) {
   }
   if (result.options.headless && !result.options.screenshotPath.empty()) {
     return failure("--screenshot needs the window; drop --headless");
+  }
+  if (result.options.headless && result.options.viewpoint) {
+    return failure("--view needs the window; drop --headless");
   }
   return result;
 }

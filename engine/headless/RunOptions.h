@@ -2,6 +2,7 @@
 // The runner's command line. It is a stable interface (scripts and CI drive it), so
 // option names and value formats only ever grow.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ struct RunOptions {
   bool campaign = false;
   // Window only: write the last drawn frame as a PNG when the run ends.
   std::string screenshotPath;
+  // Window only: the scene is drawn from here rather than through its camera: world
+  // position x, y, z and the turn (pitch, yaw) in degrees.
+  std::optional<std::array<double, 5>> viewpoint;
   bool fullscreen = false;
   bool help = false;
 

@@ -8,6 +8,8 @@ const ComponentType& MeshRenderer::staticType() {
                                         .field("color", &MeshRenderer::color_)
                                         .field("texture", &MeshRenderer::texture_)
                                         .field("textureOffset", &MeshRenderer::textureOffset_)
+                                        .field("textureScale", &MeshRenderer::textureScale_)
+                                        .field("castShadows", &MeshRenderer::castShadows_)
                                         .build();
   return type;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -7,8 +9,8 @@ namespace cradle {
 
 namespace {
 
-constexpr int kSegments = 24;   // around the Y axis
-constexpr int kLatitudes = 12;  // pole to pole of a sphere (half of them per capsule cap)
+constexpr int kSegments = 16;   // around the Y axis
+constexpr int kLatitudes = 10;  // pole to pole of a sphere (half of them per capsule cap)
 
 // A point of a profile turned around the Y axis: its radius and height, the normal's
 // radial and vertical parts, and the texture's v there.
@@ -20,10 +22,10 @@ struct ProfilePoint {
 void addQuad(MeshData& mesh, Vec3 centre, Vec3 s, Vec3 t) {
   const Vec3 normal = cross(s, t).normalized();
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-  mesh.vertices.push_back({centre - s - t, normal, 0, 0});
-  mesh.vertices.push_back({centre + s - t, normal, 1, 0});
-  mesh.vertices.push_back({centre + s + t, normal, 1, 1});
-  mesh.vertices.push_back({centre - s + t, normal, 0, 1});
+  mesh.vertices.push_back({centre - s - t, normal, 0, 0, {}});
+  mesh.vertices.push_back({centre + s - t, normal, 1, 0, {}});
+  mesh.vertices.push_back({centre + s + t, normal, 1, 1, {}});
+  mesh.vertices.push_back({centre - s + t, normal, 0, 1, {}});
   mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
@@ -38,7 +40,8 @@ void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
       mesh.vertices.push_back({{p.radius * c, p.y, p.radius * s},
                                Vec3{p.normalRadial * c, p.normalY, p.normalRadial * s}.normalized(),
                                static_cast<float>(j) / kSegments,
-                               p.v});
+                               p.v,
+                               {}});
     }
   for (std::uint32_t i = 0; i + 1 < profile.size(); ++i)
     for (std::uint32_t j = 0; j < kSegments; ++j) {
@@ -98,6 +101,36 @@ MeshData cylinder() {
   return mesh;
 }
 
+// Each face a grid, dense only near its edges, whose points are pulled in to a rounded
+// edge: the point's nearest point on a smaller inner box, then `radius` out along the way
+// to it.
+MeshData roundedBox() {
+  constexpr float kRadius = 0.1f, kInner = 0.5f - kRadius;
+  constexpr std::array<float, 6> kSteps{-1, -0.9f, -0.8f, 0.8f, 0.9f, 1};
+  constexpr auto kCells = static_cast<std::uint32_t>(kSteps.size() - 1);
+  MeshData mesh;
+  const Vec3 x{0.5f, 0, 0}, y{0, 0.5f, 0}, z{0, 0, 0.5f};
+  const Vec3 faces[6][3] = {{x, y, z}, {-x, z, y}, {y, z, x}, {-y, x, z}, {z, x, y}, {-z, y, x}};
+  for (const auto& [centre, s, t] : faces) {
+    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (float a : kSteps)
+      for (float b : kSteps) {
+        const Vec3 p = centre + s * a + t * b;
+        const Vec3 inner{std::clamp(p.x, -kInner, kInner), std::clamp(p.y, -kInner, kInner),
+                         std::clamp(p.z, -kInner, kInner)};
+        const Vec3 out = (p - inner).normalized();
+        mesh.vertices.push_back({inner + out * kRadius, out, (a + 1) / 2, (b + 1) / 2, {}});
+      }
+    for (std::uint32_t i = 0; i < kCells; ++i)
+      for (std::uint32_t j = 0; j < kCells; ++j) {
+        const std::uint32_t q = base + i * (kCells + 1) + j;
+        mesh.indices.insert(mesh.indices.end(),
+                            {q, q + kCells + 1, q + kCells + 2, q, q + kCells + 2, q + 1});
+      }
+  }
+  return mesh;
+}
+
 MeshData plane() {
   MeshData mesh;
   addQuad(mesh, {0, 0, 0}, {0, 0, 5}, {5, 0, 0});
@@ -118,8 +151,11 @@ MeshData makePrimitiveMesh(PrimitiveMesh mesh) {
       return cylinder();
     case PrimitiveMesh::Plane:
       return plane();
+    case PrimitiveMesh::RoundedBox:
+      return roundedBox();
+    default:
+      return {};
   }
-  return box();
 }
 
 }  // namespace cradle

@@ -1,9 +1,10 @@
 #pragma once
 // The primitive meshes a MeshRenderer draws, at their unit sizes (in an object's own
 // space, before its scale): box 1 x 1 x 1, sphere of diameter 1, capsule and cylinder of
-// diameter 1 and height 2 along Y, plane 10 x 10 in XZ facing +Y. All are centred on the
-// origin. Triangles wind clockwise seen from outside (the scene is left-handed), and
-// texture coordinates run 0..1 over each face or around each round surface.
+// diameter 1 and height 2 along Y, plane 10 x 10 in XZ facing +Y, rounded box 1 x 1 x 1 with
+// edges rounded off by a tenth of its size. All are centred on the origin. Triangles wind clockwise
+// seen from outside (the scene is left-handed), and texture coordinates run 0..1 over each face or
+// around each round surface.
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,7 @@ struct MeshVertex {
   Vec3 position;
   Vec3 normal;  // unit length
   float u = 0, v = 0;
+  Color color;  // white on the plain shapes; a model's parts carry their own
 };
 
 struct MeshData {
@@ -24,6 +26,7 @@ struct MeshData {
   std::vector<std::uint32_t> indices;  // triangles
 };
 
+// The plain shapes (box to rounded box); a model name gives an empty mesh (see PropModels.h).
 MeshData makePrimitiveMesh(PrimitiveMesh mesh);
 
 }  // namespace cradle

@@ -8,8 +8,10 @@ namespace cradle {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kMeshNames{"box", "capsule", "sphere", "cylinder",
-                                                     "plane"};
+constexpr std::array<std::string_view, kPrimitiveMeshCount> kMeshNames{
+    "box",  "capsule",        "sphere", "cylinder", "plane",    "roundedBox",
+    "baby", "crib",           "bottle", "pacifier", "diaper",   "toilet",
+    "tub",  "washingMachine", "couch",  "duck",     "elephant", "tears"};
 constexpr std::array<std::string_view, 2> kLightTypeNames{"directional", "point"};
 
 // The scene reader has already checked that every element is a number.

@@ -1,7 +1,9 @@
 #pragma once
 // Value types of the render components and how scene files write them:
 //   "color": [r, g, b] or [r, g, b, a]       "textureOffset": [x, y]
-//   "mesh": "box" | "capsule" | "sphere" | "cylinder" | "plane"
+//   "mesh": "box" | "capsule" | "sphere" | "cylinder" | "plane" | "roundedBox" | a prop model
+//           ("baby", "crib", "bottle", "pacifier", "diaper", "toilet", "tub",
+//            "washingMachine", "couch", "duck", "elephant", "tears"; see PropModels.h)
 //   "lightType": "directional" | "point"
 
 #include <string>
@@ -21,7 +23,27 @@ struct TextureOffset {
   constexpr bool operator==(const TextureOffset&) const = default;
 };
 
-enum class PrimitiveMesh { Box, Capsule, Sphere, Cylinder, Plane };
+enum class PrimitiveMesh {
+  Box,
+  Capsule,
+  Sphere,
+  Cylinder,
+  Plane,
+  RoundedBox,
+  Baby,
+  Crib,
+  Bottle,
+  Pacifier,
+  Diaper,
+  Toilet,
+  Tub,
+  WashingMachine,
+  Couch,
+  Duck,
+  Elephant,
+  Tears,
+};
+inline constexpr int kPrimitiveMeshCount = static_cast<int>(PrimitiveMesh::Tears) + 1;
 enum class LightType { Directional, Point };
 
 std::string_view primitiveMeshName(PrimitiveMesh mesh);

@@ -1,5 +1,7 @@
 #include "engine/render/SceneView.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -16,15 +18,30 @@ struct Gathered {
   const Light* light = nullptr;
 };
 
+Pose poseAbove(const GameObject* object) {
+  for (; object; object = object->parent()) {
+    if (const Animator* animator = object->getComponent<Animator>()) {
+      const Pose pose = poseOf(animator->stateName());
+      if (pose != Pose::Calm) return pose;
+      if (const ClipAnimation* clips = object->getComponent<ClipAnimation>())
+        return poseOf(clips->clipName());
+      return pose;
+    }
+  }
+  return Pose::Calm;
+}
+
 void gather(const GameObject& object, Gathered& found, SceneView& view) {
   if (!object.activeInHierarchy()) return;
   for (const auto& c : object.components()) {
     if (!c->enabled() || c->destroyed()) continue;
     if (auto* renderer = dynamic_cast<const MeshRenderer*>(c.get())) {
       const Transform& t = object.transform();
-      view.meshes.push_back({renderer->mesh(),
-                             Mat4::trs(t.position(), t.rotation(), t.lossyScale()),
-                             renderer->color(), renderer->texture(), renderer->textureOffset()});
+      view.meshes.push_back(
+          {renderer->mesh(), Mat4::trs(t.position(), t.rotation(), t.lossyScale()),
+           renderer->color(), renderer->texture(), renderer->textureOffset(),
+           renderer->textureScale(), renderer->castsShadows(),
+           hasPoses(renderer->mesh()) ? poseAbove(&object) : Pose::Calm, renderer});
     } else if (auto* camera = dynamic_cast<const Camera*>(c.get())) {
       if (!found.anyCamera) found.anyCamera = camera;
       if (camera->isMain() && !found.mainCamera) found.mainCamera = camera;
@@ -38,17 +55,31 @@ void gather(const GameObject& object, Gathered& found, SceneView& view) {
 
 }  // namespace
 
-SceneView collectScene(World& world, int screenWidth, int screenHeight) {
+SceneView collectScene(World& world, int screenWidth, int screenHeight,
+                       const std::optional<CameraPlacement>& placement) {
   SceneView view;
   Gathered found;
   for (const auto& root : world.roots())
     gather(*root, found, view);
-  if (const Camera* camera = found.mainCamera ? found.mainCamera : found.anyCamera) {
-    const Transform& t = camera->object().transform();
+  const Camera* camera = found.mainCamera ? found.mainCamera : found.anyCamera;
+  if (camera || placement) {
+    // Without a scene camera, a lens of 60 degrees from 0.1 m to 200 m.
+    const float fov = camera ? camera->fieldOfView() : 60;
+    const float nearPlane = camera ? camera->nearPlane() : 0.1f;
+    const float farPlane = camera ? camera->farPlane() : 200;
+    Vec3 position;
+    Quat rotation;
+    if (placement) {
+      position = placement->position;
+      rotation = Quat::euler(placement->angles);
+    } else {
+      position = camera->object().transform().position();
+      rotation = camera->object().transform().rotation();
+    }
     const float aspect = screenHeight > 0 ? static_cast<float>(screenWidth) / screenHeight : 1;
     view.viewProjection =
-        Mat4::perspective(camera->fieldOfView(), aspect, camera->nearPlane(), camera->farPlane()) *
-        Mat4::view(t.position(), t.rotation());
+        Mat4::perspective(fov, aspect, nearPlane, farPlane) * Mat4::view(position, rotation);
+    view.eye = position;
   }
   if (found.light) {
     view.light = {found.light->object().transform().forward().normalized(), found.light->color(),

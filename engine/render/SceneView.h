@@ -2,12 +2,16 @@
 // What the 3D part of a frame shows, gathered from the scene without any drawing library:
 // the camera, the directional light and every enabled MeshRenderer on an object active in
 // the hierarchy, in scene order. The renderer draws exactly this.
+//
+// A mesh with poses (the baby) takes its pose from the nearest animator on its object or
+// above it: the animator's state, else the clip its clip animation plays.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/Mat4.h"
+#include "engine/render/PropModels.h"
 #include "engine/render/RenderFields.h"
 
 namespace cradle {
@@ -20,6 +24,10 @@ struct MeshDraw {
   Color color;
   std::string texture;
   TextureOffset textureOffset;
+  float textureScale = 0;
+  bool castsShadows = true;
+  Pose pose = Pose::Calm;
+  const void* source = nullptr;  // the MeshRenderer, to follow a mesh from frame to frame
 };
 
 struct SceneLight {
@@ -28,14 +36,24 @@ struct SceneLight {
   float intensity = 1;
 };
 
+// A camera placed from outside the scene (a screenshot's point of view): where it stands
+// and the Euler angles it turns by, in degrees; the scene camera's lens.
+struct CameraPlacement {
+  Vec3 position;
+  Vec3 angles;
+};
+
 struct SceneView {
   // No camera: nothing of the scene is drawn, only the interface over the background.
   std::optional<Mat4> viewProjection;
+  Vec3 eye;          // where the camera stands
   SceneLight light;  // a soft light from above when the scene has none
   std::vector<MeshDraw> meshes;
 };
 
 // The camera is the first active one marked main, else the first active one.
-SceneView collectScene(World& world, int screenWidth, int screenHeight);
+// A placement, when given, moves that camera (or a default one in a scene without any).
+SceneView collectScene(World& world, int screenWidth, int screenHeight,
+                       const std::optional<CameraPlacement>& placement = std::nullopt);
 
 }  // namespace cradle

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Application.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace cradle {
 
@@ -21,34 +26,73 @@ const T* enabledComponent(const GameObject& object) {
   return nullptr;
 }
 
-void collect(const GameObject& object, std::vector<UiDraw>& out) {
+struct Collecting {
+  std::vector<UiDraw>& out;
+  const Button* pressed;  // the button the pointer holds down, if any
+  float screenW, screenH;
+};
+
+float cornerRadius(const UiBox& box, float scale, const Collecting& c) {
+  const bool backdrop = box.w >= c.screenW - 0.5f || box.h >= c.screenH - 0.5f;
+  return backdrop ? 0 : std::min(kCornerRadius * scale, std::min(box.w, box.h) / 3);
+}
+
+// `sink`: how far a pressed button above moves this object down.
+void collect(const GameObject& object, Collecting& c, float sink) {
   if (!object.activeInHierarchy()) return;
   if (const UiRect* rect = object.getComponent<UiRect>()) {
-    const UiBox box = rect->screenRect();
-    if (const Image* image = enabledComponent<Image>(object))
-      out.push_back(UiDraw::filled(box, image->color(), image->sprite()));
+    const Canvas* canvas = rect->canvas();
+    const float scale = canvas ? canvas->scale() : 1;
+    UiBox box = rect->screenRect();
+    const Button* button = enabledComponent<Button>(object);
+    const bool pressed = button && button == c.pressed;
+    const float depth = std::round(kButtonDepth * scale);
+    if (pressed) sink += depth;
+    box.y -= sink;
+    if (const Image* image = enabledComponent<Image>(object)) {
+      const Rgba color = image->color();
+      const bool plain = image->sprite().empty();
+      const float radius = plain ? cornerRadius(box, scale, c) : 0;
+      if (button && plain && !pressed) {
+        UiDraw shadow = UiDraw::filled({box.x, box.y - depth, box.w, box.h},
+                                       {0.25f, 0.15f, 0.1f, 0.3f * color.a});
+        shadow.cornerRadius = radius;
+        c.out.push_back(shadow);
+      }
+      UiDraw draw = UiDraw::filled(
+          box, pressed ? Rgba{color.r * 0.82f, color.g * 0.82f, color.b * 0.82f, color.a} : color,
+          image->sprite());
+      draw.cornerRadius = radius;
+      c.out.push_back(draw);
+    }
     if (const Slider* slider = enabledComponent<Slider>(object)) {
       const float span = slider->maxValue() - slider->minValue();
       const float share = span > 0 ? (slider->value() - slider->minValue()) / span : 0;
-      out.push_back(UiDraw::filled({box.x, box.y, box.w * share, box.h}, kSliderFill));
+      UiDraw fill = UiDraw::filled({box.x, box.y, box.w * share, box.h}, kSliderFill);
+      fill.cornerRadius = cornerRadius(box, scale, c);
+      c.out.push_back(fill);
     }
     if (const Text* text = enabledComponent<Text>(object); text && !text->text().empty()) {
-      const Canvas* canvas = rect->canvas();
-      const float scale = canvas ? canvas->scale() : 1;
       const int pixels = std::max(1, static_cast<int>(std::lround(text->fontSize() * scale)));
-      out.push_back(UiDraw::label(box, text->color(), text->text(), pixels, text->alignment()));
+      c.out.push_back(UiDraw::label(box, text->color(), text->text(), pixels, text->alignment()));
     }
   }
   for (const auto& child : object.children())
-    collect(*child, out);
+    collect(*child, c, sink);
 }
 
 }  // namespace
 
 std::vector<UiDraw> collectUi(World& world) {
   std::vector<UiDraw> out;
+  Context& context = world.context();
+  const Input& input = context.input();
+  const Vec3 pointer = input.pointerPosition();
+  Collecting c{out, input.pointerButton(0) ? context.ui().buttonAt(pointer.x, pointer.y) : nullptr,
+               static_cast<float>(context.app().screenWidth()),
+               static_cast<float>(context.app().screenHeight())};
   for (const auto& root : world.roots())
-    collect(*root, out);
+    collect(*root, c, 0);
   return out;
 }
 

@@ -3,6 +3,10 @@
 // their parent, so later items cover earlier ones), in screen pixels from the bottom-left:
 // enabled images as tinted boxes, sliders as their filled share, texts with their size
 // scaled by their canvas. Only objects active in the hierarchy with a rectangle take part.
+//
+// The look: plain boxes (no sprite) have rounded corners, except those that reach across
+// the whole screen (a dimming backdrop); a button stands on a soft shadow, and while the
+// pointer holds it down it sinks onto its shadow, darker, with everything on it.
 
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@ struct UiDraw {
   std::string text;   // texts
   int pixelSize = 0;  // texts: the font size in screen pixels
   TextAlignment alignment = TextAlignment::UpperLeft;
+  float cornerRadius = 0;  // boxes: screen pixels
 
   static UiDraw filled(UiBox box, Rgba color, Sprite sprite = {}) {
     UiDraw d;
@@ -47,7 +52,11 @@ struct UiDraw {
 };
 
 // The colour of a slider's filled share, drawn over the slider's own image.
-inline constexpr Rgba kSliderFill{0.35f, 0.8f, 0.35f, 1};
+inline constexpr Rgba kSliderFill{0.4f, 0.82f, 0.45f, 1};
+// A plain box's corner radius in canvas units (scaled with the canvas), at most a third of
+// its shorter side; how far a button's shadow falls and how far a pressed button sinks.
+inline constexpr float kCornerRadius = 18;
+inline constexpr float kButtonDepth = 5;
 
 std::vector<UiDraw> collectUi(World& world);
 

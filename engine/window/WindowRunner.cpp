@@ -64,6 +64,11 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
   if (settings.overlay) settings.overlay->attach(session);
 
   const bool steady = !options.screenshotPath.empty() && options.frames.has_value();
+  std::optional<CameraPlacement> viewpoint;
+  if (const auto& v = options.viewpoint)
+    viewpoint = CameraPlacement{
+        {static_cast<float>((*v)[0]), static_cast<float>((*v)[1]), static_cast<float>((*v)[2])},
+        {static_cast<float>((*v)[3]), static_cast<float>((*v)[4]), 0}};
   FrameStats stats;
   const auto started = WallClock::now();
   auto last = started;
@@ -78,11 +83,12 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
     session.runFrame(dt);
 
     const PixelSize size = window.drawableSize();
-    std::vector<UiDraw> ui = collectUi(context.world());
-    if (settings.overlay) settings.overlay->draw(context, ui);
+    // A viewpoint shows the house alone.
+    std::vector<UiDraw> ui = viewpoint ? std::vector<UiDraw>{} : collectUi(context.world());
+    if (settings.overlay && !viewpoint) settings.overlay->draw(context, ui);
     if (input.touchSeen()) appendOnScreenJoystick(context.input(), size.width, size.height, ui);
-    renderer.drawFrame(collectScene(context.world(), size.width, size.height), ui, size.width,
-                       size.height);
+    renderer.drawFrame(collectScene(context.world(), size.width, size.height, viewpoint), ui,
+                       size.width, size.height);
     reason = session.endReason();
     if (reason && !options.screenshotPath.empty()) {
       if (std::string error = writePng(options.screenshotPath, renderer.readFrame());

@@ -368,8 +368,8 @@ class WindowE2ETest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  // Expects the screenshot's pixels just inside the corner of the named element to show
-  // its image's colour.
+  // Expects the screenshot's pixels just inside the middle of the named element's bottom
+  // edge (clear of its rounded corners and of a centred label) to show its image's colour.
   void expectColourOf(const std::string& path) {
     std::ifstream in(screenshot(), std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
@@ -383,11 +383,32 @@ class WindowE2ETest : public ::testing::Test {
     const Image* image = rect->object().getComponent<Image>();
     ASSERT_NE(image, nullptr) << path;
     const UiBox box = rect->screenRect();
-    const auto pixel =
-        png.texture->pixel(static_cast<int>(box.x) + 4, kHeight - 1 - static_cast<int>(box.y) - 4);
+    const auto pixel = png.texture->pixel(static_cast<int>(box.x + box.w / 2),
+                                          kHeight - 1 - static_cast<int>(box.y) - 6);
     const Rgba want = image->color();
     for (int c = 0; c < 3; ++c)
       EXPECT_NEAR(pixel[static_cast<size_t>(c)], (&want.r)[c] * 255, 6) << path << " channel " << c;
+  }
+
+  // Expects the floor at the bottom left of the screenshot (before the mother, clear of the
+  // interface) to show a texture: neighbouring pixels differ, as planks and tiles do, where
+  // a flat colour, even lit unevenly, changes only slowly.
+  void expectTexturedFloor() {
+    std::ifstream in(screenshot(), std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    PictureResult png = decodePicture(bytes, "screenshot", PictureLimits{});
+    ASSERT_TRUE(png.ok()) << png.reason;
+    double change = 0;
+    int count = 0;
+    for (int y = kHeight - 80; y < kHeight - 10; ++y)
+      for (int x = 20; x < 300; ++x) {
+        const auto a = png.texture->pixel(x, y), b = png.texture->pixel(x + 1, y);
+        for (int c = 0; c < 3; ++c)
+          change += std::abs(int(a[static_cast<size_t>(c)]) - int(b[static_cast<size_t>(c)]));
+        ++count;
+      }
+    EXPECT_GT(change / count, 1.5) << "the floor looks like one flat colour";
   }
 
   fs::path screenshot() const { return ctx_.dataDir / "last-frame.png"; }
@@ -423,6 +444,7 @@ TEST_F(WindowE2ETest, LevelZeroStartsOnOkAndTheMotherWalksOnW) {
   ASSERT_EQ(quit(), 0) << errors();
   layOut("GamePlay 3");
   expectColourOf("Canvas/HUD/PauseButton");
+  expectTexturedFloor();
 }
 
 // The autopilot plays level 0 and then leaves the game to the player, with the level

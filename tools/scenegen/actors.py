@@ -2,8 +2,8 @@
 and effects, the baby and the cues over her, the game manager and the finish point."""
 
 from scenegen.core import block, effect, obj, trigger
-from scenegen.house import (CEILING_Y, END_SPOTS, EYE, HALF_HEIGHT, HOUSE_ROTATION, SPAWN0,
-                            WHITE, world)
+from scenegen.house import (BABY_LYING, BABY_ONESIE, BABY_SIZE, CEILING_Y, END_SPOTS, EYE,
+                            HALF_HEIGHT, HOUSE_ROTATION, SPAWN0, WHITE, world)
 from scenegen.names import LEVEL_COUNT, PICK_SOUND
 
 # Item slots (index: tag, collider); the rest are plain placeholders.
@@ -172,48 +172,59 @@ def baby():
                     "lengths": [2.0, 1.5], "looping": ["Take 001"], "autoPlay": "Take 001"},
                ],
                children=[
-                   obj("Model", (0, 0.12, 0), prefab="Visual", rotation=[90, 0, 0],
-                       scale=[0.25, 0.3, 0.25],
-                       components=[{"type": "MeshRenderer", "mesh": "capsule",
-                                    "color": [1.0, 0.85, 0.75]}])])
+                   obj("Model", (0, BABY_MODEL_Y, 0), prefab="Visual", rotation=BABY_LYING,
+                       scale=BABY_SIZE,
+                       components=[{"type": "MeshRenderer", "mesh": "baby",
+                                    "color": BABY_ONESIE}])])
+
+
+# The baby lies on the mattress (0.6 m up in the crib), her face up and her head towards -x.
+# Her face: 0.165 m from her middle towards her head and 0.1 m above it, where the crying
+# look (tears and a wailing mouth, shown with the crying sound) lies over it.
+BABY_MODEL_Y = -0.15
+CRY_FACE = (-0.165, BABY_POS[1] + BABY_MODEL_Y + 0.0965, 0)
+CRY_FACE_SIZE = [0.14, 0.1, 0.013]
 
 
 # The cues over the baby: thought clouds (in the cloud panel, shown 1 s into the level) and
-# the crying sound. Each level shows its own cues at set-up.
-CLOUDS = [("feedercloud", "FeederCloud", [1, 1, 1]),
-          ("diapercloud", "DiaperCloud", [0.95, 0.95, 0.8]),
-          ("pacifiercloud", "PacifierCloud", [0.8, 0.9, 1]),
-          ("purpleDuckToy", "PurpleDuckCloud", [0.8, 0.6, 0.9]),
-          ("YellowDuckToycloud", "YellowDuckCloud", [1, 0.95, 0.5]),
-          ("yellowBallCloud", "YellowBallCloud", [1, 0.9, 0.3]),
-          ("purpleBallCloud", "PurpleBallCloud", [0.7, 0.5, 0.9]),
-          ("elephantcloud", "ElephantCloud", [0.7, 0.7, 0.75]),
-          ("couchCloud", "CouchCloud", [0.5, 0.5, 0.8]),
-          ("vacuumCloud", "VacuumCloud", [0.8, 0.3, 0.3]),
-          ("swing", "SwingCloud", [0.9, 0.8, 0.6])]
+# the crying sound. Each level shows its own cues at set-up. A cloud shows what she wants.
+CLOUDS = [("feedercloud", "FeederCloud", [1, 1, 1], "bottle"),
+          ("diapercloud", "DiaperCloud", [0.95, 0.95, 0.8], "diaper"),
+          ("pacifiercloud", "PacifierCloud", [0.8, 0.9, 1], "pacifier"),
+          ("purpleDuckToy", "PurpleDuckCloud", [0.8, 0.6, 0.9], "duck"),
+          ("YellowDuckToycloud", "YellowDuckCloud", [1, 0.95, 0.5], "duck"),
+          ("yellowBallCloud", "YellowBallCloud", [1, 0.9, 0.3], "sphere"),
+          ("purpleBallCloud", "PurpleBallCloud", [0.7, 0.5, 0.9], "sphere"),
+          ("elephantcloud", "ElephantCloud", [0.7, 0.7, 0.75], "elephant"),
+          ("couchCloud", "CouchCloud", [0.5, 0.5, 0.8], "couch"),
+          ("vacuumCloud", "VacuumCloud", [0.8, 0.3, 0.3], "roundedBox"),
+          ("swing", "SwingCloud", [0.9, 0.8, 0.6], "roundedBox")]
 
 
 def cues():
     clouds = []
     # Each cloud turns to face the viewer, so the wish reads from the nursery door as well
     # as from the crib; the item sits on a dark tile that sets off even a pale colour.
-    for field, name, c in CLOUDS:
+    for field, name, c, mesh in CLOUDS:
         clouds.append(obj(name, active=False, components=[{"type": "BillBoard"}], children=[
             obj("Puff", prefab="Visual", scale=[0.8, 0.5, 0.12],
                 components=[{"type": "MeshRenderer", "mesh": "sphere", "color": [1, 1, 1]}]),
             obj("Tile", (0, 0, -0.065), prefab="Visual", scale=[0.28, 0.28, 0.01],
                 components=[{"type": "MeshRenderer", "mesh": "box", "color": [0.25, 0.3, 0.4]}]),
-            obj("Item", (0, 0, -0.075), prefab="Visual", scale=[0.22, 0.22, 0.01],
-                components=[{"type": "MeshRenderer", "mesh": "box", "color": c}])]))
+            obj("Item", (0, 0, -0.11), prefab="Visual", scale=[0.2, 0.2, 0.08],
+                components=[{"type": "MeshRenderer", "mesh": mesh, "color": c}])]))
     return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[2]), rotation=HOUSE_ROTATION, children=[
         obj("CloudPanel", active=False, children=clouds),
         obj("BabyCry", active=False, components=[
-            {"type": "AudioSource", "clip": "cry", "loop": True, "playOnAwake": True}]),
+            {"type": "AudioSource", "clip": "cry", "loop": True, "playOnAwake": True}],
+            children=[obj("CryingFace", (CRY_FACE[0], CRY_FACE[1] - 1.9, CRY_FACE[2]),
+                          prefab="Visual", rotation=BABY_LYING, scale=CRY_FACE_SIZE,
+                          components=[{"type": "MeshRenderer", "mesh": "tears"}])]),
     ])
 
 
 def cue_refs():
-    refs = {field: f"Cues/CloudPanel/{name}" for field, name, _ in CLOUDS}
+    refs = {field: f"Cues/CloudPanel/{name}" for field, name, _, _ in CLOUDS}
     refs["cloudPanel"] = "Cues/CloudPanel"
     refs["babycry"] = "Cues/BabyCry"
     return refs

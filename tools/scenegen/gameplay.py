@@ -36,6 +36,8 @@ def gameplay_objects(content):
         spawns(),
         levels(content),
         waypoints(),
-        obj("Directional Light", rotation=[50, -30, 0],
-            components=[{"type": "Light", "lightType": "directional", "intensity": 1}]),
+        # A warm light from high up: short shadows that set the furniture on the floor.
+        obj("Directional Light", rotation=[65, -30, 0],
+            components=[{"type": "Light", "lightType": "directional", "intensity": 1,
+                         "color": [1.0, 0.9, 0.76]}]),
     ] + ad_objects(IN_LEVEL)

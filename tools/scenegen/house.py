@@ -43,8 +43,23 @@ ROOMS = {
     "Utility": (-12, -6, -1.5, 1.05, [0.85, 0.8, 0.9]),
     "Playroom": (10, 20, -18, -10, [1.0, 0.85, 0.7]),
 }
-# The rooms whose ceiling holds a finish point (above FIN, BSK, PMP, PNT, the crib).
-CEILINGS = ["Nursery", "Hall", "LivingRoom", "Playroom"]
+# Every room has a ceiling; those of the nursery, the hall, the living room and the
+# playroom hold a finish point (above FIN, BSK, PMP, PNT, the crib).
+CEILINGS = list(ROOMS)
+
+# How each room's surfaces look: (texture, colour, metres per repeat) of the floor and of the
+# walls the room owns. The renderer makes the '@' textures; light ones take the colour.
+FLOOR_WOOD = ("@wood", [1, 1, 1], 1.5)
+ROOM_FLOORS = {
+    "Kitchen": ("@tiles", [1.0, 0.96, 0.88], 1.2),
+    "Bathroom": ("@tiles", [0.86, 0.95, 1.0], 0.9),
+}
+ROOM_WALLS = {
+    "Nursery": ("@wallpaper", [0.8, 0.88, 1.0], 1.0),
+    "Bathroom": ("@tiles", [0.78, 0.92, 1.0], 0.6),
+}
+WALL_PLASTER_SCALE = 2.0
+CEILING_LOOK = ("@plaster", [1.0, 0.97, 0.92], 2.0)
 
 # (name, axis, line, gap start, gap end). Axis "x": the opening is in a wall at constant x,
 # spanning z; axis "z": in a wall at constant z, spanning x. The kitchen-hall door sits at
@@ -143,12 +158,38 @@ def furniture(name, pos, parts, points=(), tag=None, components=None):
     for part_name, x0, x1, y0, y1, z0, z1, c, *solid in parts:
         part = box_from(part_name, x0 - pos[0], x1 - pos[0], y0, y1, z0 - pos[2],
                         z1 - pos[2], c, solid[0] if solid else True)
-        children.append(part)
+        children.append(softened(part, c))
     for point_name, point in points:
         children.append(obj(point_name, at(pos, point)))
     if children:
         o["children"] = children
     return o
+
+
+def softened(part, c):
+    """Furniture has rounded edges; wooden parts show the grain."""
+    look = part["components"][0]
+    look["mesh"] = "roundedBox"
+    if c == WOOD:
+        look.update({"color": WOOD_TINT, "texture": "@wood", "textureScale": 2.5})
+    return part
+
+
+def model(part, mesh, c=None):
+    """Swaps a part's box for one of the renderer's models of the same size."""
+    look = part["components"][0]
+    look["mesh"] = mesh
+    look.pop("texture", None)
+    look.pop("textureScale", None)
+    if c is not None:
+        look["color"] = [r(v) for v in c]
+    return part
+
+
+def hidden_look(part):
+    """A part that keeps its collider while a model child shows the piece of furniture."""
+    part["components"][0]["enabled"] = False
+    return part
 
 
 def wall_pieces(axis, line, a, b):
@@ -162,8 +203,19 @@ def wall_pieces(axis, line, a, b):
     return [(p0, p1) for p0, p1 in pieces if p1 - p0 > 1e-6]
 
 
+def surface(texture, c, scale, shadows=False):
+    """A look for a floor, a wall or a ceiling, textured. The main light comes from above,
+    through the ceilings, so they cast no shadow; walls do, so nothing lights or shades the
+    room behind them."""
+    look = {"type": "MeshRenderer", "color": [r(v) for v in c], "texture": texture,
+            "textureScale": scale}
+    if not shadows:
+        look["castShadows"] = False
+    return [look]
+
+
 def walls_of(room):
-    c = ROOMS[room][4]
+    look = ROOM_WALLS.get(room, ("@plaster", ROOMS[room][4], WALL_PLASTER_SCALE))
     out = []
     for owner, name, axis, line, a, b in WALLS:
         if owner != room:
@@ -177,23 +229,26 @@ def walls_of(room):
             else:
                 pos, scale = (line, WALL_H / 2, mid), (WALL_T, WALL_H, length)
             out.append(obj(n, pos, prefab="WallSegment", scale=[r(v) for v in scale],
-                           components=colour(c) + CATCHES))
+                           components=surface(*look, shadows=True) + CATCHES))
     return out
 
 
 def floor_and_ceiling(room):
     x0, x1, z0, z1, c = ROOMS[room]
-    floor = box_from("Floor", x0, x1, -0.2, 0, z0, z1, [v * 0.7 for v in c])
+    floor = box_from("Floor", x0, x1, -0.2, 0, z0, z1, c)
     floor["prefab"] = "FloorSlab"
-    floor["components"] += CATCHES
+    floor["components"] = surface(*ROOM_FLOORS.get(room, FLOOR_WOOD)) + CATCHES
     out = [floor]
     if room in CEILINGS:
-        out.append(box_from("Ceiling", x0, x1, CEILING_Y - CEILING_T / 2,
-                            CEILING_Y + CEILING_T / 2, z0, z1, [0.95, 0.95, 0.95]))
+        ceiling = box_from("Ceiling", x0, x1, CEILING_Y - CEILING_T / 2,
+                           CEILING_Y + CEILING_T / 2, z0, z1, c)
+        ceiling["components"] = surface(*CEILING_LOOK)
+        out.append(ceiling)
     return out
 
 
 WOOD, WHITE, METAL = [0.6, 0.45, 0.3], [0.95, 0.95, 0.95], [0.7, 0.72, 0.75]
+WOOD_TINT = [1.0, 0.92, 0.85]
 # A thrown diaper that misses the basket lands on a floor or a wall (or a doorway's lintel, or
 # the basket's own sides) and goes back to the mother's hand from there.
 CATCHES = [{"type": "trashScript"}]
@@ -270,7 +325,8 @@ def kitchen():
     fridge = furniture("Fridge", (-5.4, 0, 0.4), [
         ("Body", -5.85, -4.95, 0, 1.9, -0.05, 0.9, WHITE),
     ], [("Point", STATIONS["FRG"])])
-    counter = box_from("Counter", -4.9, 5.9, 0, 0.9, 0.45, 0.95, [0.7, 0.6, 0.5])
+    counter = softened(box_from("Counter", -4.9, 5.9, 0, 0.9, 0.45, 0.95, [0.96, 0.9, 0.8]),
+                       None)
     return [counter, sink, dispenser, fridge, dining_table()]
 
 
@@ -282,6 +338,7 @@ def nursery():
     crib = furniture("Crib", (-20, 0, -3.5), [
         ("Body", -20.65, -19.35, 0, 0.9, -4.0, -3.0, [1.0, 0.95, 0.85]),
     ], [("SideA", STATIONS["CRB.a"]), ("SideB", STATIONS["CRB.b"])])
+    model(crib["children"][0], "crib", [1, 1, 1])
     feeder = obj("FeederTable", FEEDER_TABLE, prefab="Table",
                  children=[obj("Point", at(FEEDER_TABLE, STATIONS["FDR"]))])
     pacifier = obj("PacifierTable", (-15.3, 0, -6.5), prefab="Table",
@@ -303,7 +360,35 @@ def nursery():
         furniture("ToyShelf", (-17.0, 0, -8.6), [
             ("Body", -17.8, -16.2, 0, 1.2, -8.8, -8.4, [0.9, 0.7, 0.9])],
             [("Point", STATIONS["TOY"])]),
+        toys("ShelfToys", (-17.0, 1.2, -8.6), SHELF_TOYS),
+        toys("RugToys", (-16.0, 0, -3.0), RUG_TOYS),
     ]
+
+
+# Toys for the look of the rooms (no colliders): (mesh, x, z, size, colour, yaw) about a
+# spot, standing on the surface at its height.
+SHELF_TOYS = [("duck", -0.55, 0, 0.2, [1.0, 0.9, 0.2], 20),
+              ("elephant", -0.15, 0, 0.26, [0.6, 0.75, 1.0], -10),
+              ("sphere", 0.25, 0, 0.18, [1.0, 0.35, 0.35], 0),
+              ("duck", 0.6, 0, 0.18, [0.75, 0.5, 0.95], -25)]
+RUG_TOYS = [("sphere", 0, 0, 0.22, [0.3, 0.7, 1.0], 0),
+            ("roundedBox", 0.5, 0.3, 0.16, [1.0, 0.6, 0.2], 30),
+            ("roundedBox", 0.55, 0.3, 0.12, [0.4, 0.85, 0.4], 10, 0.16),
+            ("duck", -0.4, 0.4, 0.22, [1.0, 0.9, 0.2], 140)]
+PLAYROOM_TOYS = [("sphere", 0, 0, 0.3, [1.0, 0.3, 0.4], 0),
+                 ("sphere", 0.6, 0.5, 0.22, [0.3, 0.8, 0.4], 0),
+                 ("elephant", -0.7, 0.3, 0.35, [1.0, 0.7, 0.85], 60),
+                 ("roundedBox", 0.3, -0.6, 0.2, [0.35, 0.6, 1.0], 15)]
+
+
+def toys(name, spot, rows):
+    children = []
+    for i, (mesh, x, z, size, c, yaw, *lift) in enumerate(rows):
+        y = (lift[0] if lift else 0) + size / 2
+        children.append(obj(f"Toy{i + 1}", (x, y, z), prefab="Visual", rotation=[0, yaw, 0],
+                            scale=[r(size)] * 3,
+                            components=[{"type": "MeshRenderer", "mesh": mesh, "color": c}]))
+    return obj(name, spot, children=children)
 
 
 def hall():
@@ -311,12 +396,16 @@ def hall():
         ("Body", -0.8, 0.8, 0, 0.5, -9.8, -9.2, WOOD)], [("Point", STATIONS["FIN"])])]
 
 
+BABY_SIZE = [0.32, 0.305, 0.22]  # the baby model's 1 x 2 x 1 slot: 0.32 x 0.61 x 0.22 m
+BABY_ONESIE = [1.0, 0.78, 0.86]
+BABY_LYING = [-90, 90, 0]  # face up, head towards -x
+
+
 def baby_model(pos, lying=False):
     """A hidden baby at a carry spot: the placed object of the point that sets her down."""
     return obj("BabyModel", pos, prefab="Visual", active=False,
-               rotation=[90, 0, 0] if lying else [0, 0, 0], scale=[0.25, 0.3, 0.25],
-               components=[{"type": "MeshRenderer", "mesh": "capsule",
-                            "color": [1.0, 0.85, 0.75]}])
+               rotation=BABY_LYING if lying else [0, 0, 0], scale=BABY_SIZE,
+               components=[{"type": "MeshRenderer", "mesh": "baby", "color": BABY_ONESIE}])
 
 
 # The pamper field of levels 13 and 17: ten pampers for the vacuum's nozzle, two rows of five
@@ -367,7 +456,13 @@ def living_room():
         ("Seat", -11.8, -10.9, 0, 0.45, -19.0, -17.4, [0.5, 0.5, 0.8]),
         ("Back", -11.8, -11.55, 0.45, 0.9, -19.0, -17.4, [0.5, 0.5, 0.8])],
         [("SideA", STATIONS["COU.a"]), ("SideB", STATIONS["COU.b"])])
-    couch["children"].append(baby_model((0.15, 0.6, 0), lying=True))
+    for part in couch["children"][:2]:
+        hidden_look(part)
+    # Seats towards +x, its length along z.
+    couch["children"] += [
+        obj("Model", (0, 0.45, 0), prefab="Visual", rotation=[0, 90, 0], scale=[1.6, 0.9, 0.9],
+            components=[{"type": "MeshRenderer", "mesh": "couch", "color": [0.55, 0.62, 0.95]}]),
+        baby_model((0.15, 0.62, 0), lying=True)]
     return [
         swing,
         couch,
@@ -390,22 +485,33 @@ def living_room():
     ]
 
 
+def water_look(name, c):
+    return obj(name, (0.713, 0.42, 0), prefab="Visual", scale=[0.3, 0.005, 0.3],
+               components=[{"type": "MeshRenderer", "mesh": "cylinder", "color": c}])
+
+
 def bathroom():
     tub = furniture("Tub", (6, 0, -17.45), [
         ("Body", 4.9, 7.1, 0, 0.55, -17.85, -17.05, WHITE)], [("Point", STATIONS["TUB"])])
+    model(tub["children"][0], "tub", [1, 1, 1])
     # The water shows when the bath is run.
-    tub["children"] += [block("Water", (0, 0.56, 0), (2.0, 0.02, 0.6), [0.6, 0.8, 1.0],
+    tub["children"] += [block("Water", (0, 0.4, 0), (1.95, 0.02, 0.6), [0.6, 0.8, 1.0],
                               solid=False) | {"active": False},
-                        baby_model((0, 0.65, 0), lying=True)]
+                        baby_model((0, 0.45, 0), lying=True)]
     toilet = furniture("Toilet", (8.8, 0, -10.7), [
         ("Bowl", 9.3, 9.85, 0, 0.45, -11.0, -10.4, WHITE)], tag="toilet",
         components=[trigger((0.8, 2, 0.8), (0, 1, 0)),
                     {"type": "toiletACtion", "cleanToilet": "./CleanLook",
                      "dirtyToilet": "./DirtyLook"}])
+    hidden_look(toilet["children"][0])
+    # The bowl towards -x (the room), the cistern against the east wall; the clean and
+    # the dirty look are the water in the bowl.
     toilet["children"] += [
-        block("CleanLook", (0.775, 0.46, 0), (0.5, 0.02, 0.5), WHITE, solid=False),
-        block("DirtyLook", (0.775, 0.46, 0), (0.5, 0.02, 0.5), [0.6, 0.5, 0.3], solid=False)
-        | {"active": False},
+        obj("Model", (0.775, 0.4, 0), prefab="Visual", rotation=[0, -90, 0],
+            scale=[0.55, 0.8, 0.62],
+            components=[{"type": "MeshRenderer", "mesh": "toilet", "color": [1, 1, 1]}]),
+        water_look("CleanLook", [0.75, 0.9, 1.0]),
+        water_look("DirtyLook", [0.55, 0.42, 0.25]) | {"active": False},
     ]
     return [
         tub,
@@ -420,13 +526,24 @@ def utility():
         furniture("LaundryBasket", (-10, 0, 0.7), [
             ("Body", -10.35, -9.65, 0, 0.6, 0.45, 0.95, [0.9, 0.85, 0.6])],
             [("Point", STATIONS["LDY"])]),
-        furniture("WashingMachine", (-7.8, 0, 0.7), [
-            ("Body", -8.15, -7.45, 0, 0.9, 0.35, 0.95, WHITE),
-            ("Drum", -8.0, -7.6, 0.3, 0.7, 0.33, 0.35, [0.3, 0.35, 0.45], False)],
-            [("Point", STATIONS["MCH"])],
-            components=[{"type": "Animator", "controller": "WashingMachine",
-                         "enabled": False}]),
+        washing_machine(),
     ]
+
+
+def washing_machine():
+    # In the utility room off the corridor, its door towards the corridor (-z).
+    machine = furniture("WashingMachine", (-7.8, 0, 0.7), [
+        ("Body", -8.15, -7.45, 0, 0.9, 0.35, 0.95, WHITE),
+        ("Drum", -8.0, -7.6, 0.3, 0.7, 0.33, 0.35, [0.3, 0.35, 0.45], False)],
+        [("Point", STATIONS["MCH"])],
+        components=[{"type": "Animator", "controller": "WashingMachine", "enabled": False}])
+    model(machine["children"][0], "washingMachine", [1, 1, 1])
+    machine["children"][0]["rotation"] = [0, 180, 0]
+    # The drum shows through the model's round door.
+    machine["children"][1] |= {"position": [0, 0.4, -r(0.37 * 0.7 / 0.73)],
+                               "rotation": [90, 0, 0], "scale": [0.3, 0.005, 0.3]}
+    model(machine["children"][1], "cylinder")
+    return machine
 
 
 def basket(side):
@@ -458,6 +575,7 @@ def playroom():
         basket(side),
         obj("ThrowLine", (15, 0, -13.5), children=[
             block("Mark", (0, 0.005, 0), (2, 0.01, 0.08), [1, 1, 1], solid=False)]),
+        toys("FloorToys", (17.5, 0, -12.0), PLAYROOM_TOYS),
         obj("DiaperPile", (12.2, 0, -15.8), tag="level4",
             components=[trigger((1.2, 2, 1.2), (0, 1, 0)),
                         {"type": "level4", "player": "Mother", "diaper1": "./Pile"}],
@@ -474,11 +592,33 @@ DOOR_SENSOR_DEPTH = 2.4
 DOOR_LEAF_T = 0.04
 
 
+DOOR_TRIM = [0.98, 0.96, 0.92]
+LINTEL = [0.9, 0.86, 0.8]
+DOOR_TRIM_W = 0.08
+
+
 def door_leaf(width):
-    """The hinge at the opening's +x edge, closed at 180 degrees: the leaf then spans it."""
-    return obj("Hinge", (width / 2, 0, 0), rotation=[0, 180, 0], children=[
-        block("Leaf", (width / 2, LINTEL_BOTTOM / 2, 0), (width, LINTEL_BOTTOM, DOOR_LEAF_T),
-              [0.75, 0.6, 0.45], solid=False)])
+    """The hinge at the opening's +x edge. At rest (180 degrees) the leaf lies folded back
+    flat against the wall beside the opening, so the doorway reads as open; it swings out
+    into the room as the mother passes."""
+    lie = -(WALL_T / 2 + DOOR_LEAF_T / 2 + 0.01)
+    leaf = block("Leaf", (-width / 2 - DOOR_TRIM_W, LINTEL_BOTTOM / 2, lie),
+                 (width, LINTEL_BOTTOM, DOOR_LEAF_T), WOOD_TINT, solid=False)
+    leaf["components"][0].update({"mesh": "roundedBox", "texture": "@wood",
+                                  "textureScale": 1.0})
+    return obj("Hinge", (width / 2, 0, 0), rotation=[0, 180, 0], children=[leaf])
+
+
+def door_trim(width):
+    """A painted frame round the opening, standing out of the wall on both sides."""
+    depth = WALL_T + 0.04
+    posts = [block(f"Trim{i + 1}", (side * (width / 2 + DOOR_TRIM_W / 2 - 0.02),
+                                    LINTEL_BOTTOM / 2, 0),
+                   (DOOR_TRIM_W, LINTEL_BOTTOM, depth), DOOR_TRIM, solid=False)
+             for i, side in enumerate((-1, 1))]
+    head = block("TrimHead", (0, LINTEL_BOTTOM + DOOR_TRIM_W / 2, 0),
+                 (width + 2 * DOOR_TRIM_W - 0.04, DOOR_TRIM_W, depth), DOOR_TRIM, solid=False)
+    return posts + [head]
 
 
 def door_sensor(name, axis, line, mid, width, animated):
@@ -496,10 +636,10 @@ def doors():
         mid, width = (g0 + g1) / 2, g1 - g0
         o = obj(name, (line, 0, mid) if axis == "x" else (mid, 0, line), prefab="Doorway",
                 overrides={"Lintel": {"scale": [r(width), r(WALL_H - LINTEL_BOTTOM), WALL_T],
-                                      "components": CATCHES}})
+                                      "components": colour(LINTEL) + CATCHES}})
         if axis == "x":
             o["rotation"] = [0, 90, 0]
-        o["children"] = [door_leaf(width)]
+        o["children"] = [door_leaf(width)] + door_trim(width)
         out += [o, door_sensor(name, axis, line, mid, width, name in ANIMATED_DOORS)]
     return out
 

@@ -95,8 +95,13 @@ def canvas():
         ui("LevelTexts", (0, 0), (1000, 300), [image([1, 1, 0.95])], level_texts),
         button("OKButton", (0, -160), "好的", me, "UIManage.TextOK"),
     ], active=False)
-    stars = [ui(f"Star{i}", (-120 + 120 * (i - 1), 0), (100, 100), [image([1, 0.85, 0.1])],
-                active=False) for i in range(1, 4)]
+    # Each star earned covers its empty outline.
+    star_x = [-120 + 120 * i for i in range(3)]
+    stars = [ui(f"StarSlot{i + 1}", (x, 0), (100, 100),
+                [image([1, 1, 1, 0.85]) | {"sprite": "@starEmpty"}]) for i, x in enumerate(star_x)]
+    stars += [ui(f"Star{i + 1}", (x, 0), (100, 100),
+                 [image([1, 0.82, 0.15]) | {"sprite": "@star"}], active=False)
+              for i, x in enumerate(star_x)]
     complete = panel("CompletePanel", [
         text_ui("Title", (0, 220), (600, 80), "任务完成！", 48, c=(1, 1, 1)),
         ui("Stars", (0, 100), (400, 120), children=stars),

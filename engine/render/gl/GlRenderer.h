@@ -1,36 +1,38 @@
 #pragma once
-// The OpenGL 3.3 renderer: flat-shaded primitives lit by the scene's directional light
-// and a sky/ground ambient, textured from <assetDir>/textures/NAME.png with the renderer's
-// texture offset, and the interface drawn over them in screen pixels with SDL_ttf text.
-// Sprite names starting with '@' are the renderer's own pictures (kCircleSprite).
+// The OpenGL 3.3 renderer: the scene (GlSceneRenderer) under the interface, drawn in
+// screen pixels with SDL_ttf text. The scene is drawn at kSceneScale of the window's
+// resolution and scaled up (a software rasteriser's time goes on shading pixels); the
+// interface and its text at full resolution. Boxes with a corner radius are drawn rounded; light
+// texts get a soft shadow so they read over the scene. Sprite and texture names starting
+// with '@' are the renderer's own pictures (ProceduralTextures.h).
 // Needs a current OpenGL context for its whole life.
 
-#include <array>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderTarget.h"
+#include "engine/render/gl/GlSceneRenderer.h"
+#include "engine/render/gl/GlTextures.h"
 #include "engine/render/gl/TtfText.h"
 
 namespace cradle {
 
 class Log;
 
-inline constexpr const char* kCircleSprite = "@circle";
-
 class GlRenderer final : public Renderer {
  public:
+  static constexpr float kSceneScale = 0.75f;
+
   GlRenderer(std::filesystem::path assetDir, Log& log);
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Builds shaders and meshes and opens the font; an error means nothing can be drawn.
-  // A missing font is logged and only leaves the texts out.
+  // Builds shaders and opens the font; an error means nothing can be drawn. A missing
+  // font is logged and only leaves the texts out.
   std::string init();
 
   void drawFrame(const SceneView& scene, const std::vector<UiDraw>& ui, int width,
@@ -39,34 +41,21 @@ class GlRenderer final : public Renderer {
 
  private:
   // Uniform locations, looked up once.
-  struct MeshUniforms {
-    int viewProjection, model, normalMatrix, uvOffset, color, lightDirection, lightColor;
-  };
   struct UiUniforms {
-    int box, screen, color;
-  };
-  struct Mesh {
-    unsigned vao = 0, vbo = 0, ebo = 0;
-    int indexCount = 0;
+    int box, screen, color, radius;
   };
 
-  void drawScene(const SceneView& scene);
-  void drawMesh(const MeshDraw& draw);
   void drawUi(const std::vector<UiDraw>& ui);
-  void drawQuad(const UiBox& box, const Rgba& color, unsigned texture);
+  void drawQuad(const UiBox& box, const Rgba& color, unsigned texture, float radius = 0);
   void drawText(const UiDraw& draw);
-  unsigned namedTexture(const std::string& name);
-  unsigned upload(int width, int height, const std::uint8_t* rgba);
 
-  std::filesystem::path assetDir_;
   Log& log_;
-  GlProgram meshProgram_, uiProgram_;
-  MeshUniforms meshUniforms_{};
+  GlTextures textures_;
+  GlSceneRenderer scene_;
+  GlRenderTarget sceneTarget_;
+  GlProgram uiProgram_;
   UiUniforms uiUniforms_{};
-  std::array<Mesh, 5> meshes_{};
   unsigned quadVao_ = 0, quadVbo_ = 0;
-  unsigned white_ = 0;
-  std::map<std::string, unsigned, std::less<>> textures_;  // 0: could not be loaded
   TtfText text_;
   bool textReady_ = false;
   TextCache textCache_;

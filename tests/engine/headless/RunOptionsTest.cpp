@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                    o.frames = 30;
                    o.fullscreen = true;
                  }},
+        GoodCase{{"--view", "95.5,3.4,-11,20,-172.5"},
+                 [](RunOptions& o) {
+                   o.viewpoint = std::array<double, 5>{95.5, 3.4, -11, 20, -172.5};
+                 }},
         GoodCase{{"check-scenes", "--data-dir", "/tmp/d"},
                  [](RunOptions& o) {
                    o.mode = RunMode::CheckScenes;
@@ -147,14 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--input"}, "--input expects a file name, got nothing"},
         BadCase{{"--screenshot", ""}, "--screenshot expects a file name, got ''"},
         BadCase{{"--headless", "--screenshot", "a.png"},
-                "--screenshot needs the window; drop --headless"}));
+                "--screenshot needs the window; drop --headless"},
+        BadCase{{"--view", "1,2,3,4"},
+                "--view expects five numbers separated by commas, got '1,2,3,4'"},
+        BadCase{{"--view", "1,2,3,4,5,6"},
+                "--view expects five numbers separated by commas, got '1,2,3,4,5,6'"},
+        BadCase{{"--view", "1,2,x,4,5"},
+                "--view expects five numbers separated by commas, got '1,2,x,4,5'"},
+        BadCase{{"--headless", "--view", "1,2,3,4,5"},
+                "--view needs the window; drop --headless"}));
 
 TEST(RunOptionsUsage, ListsEveryOption) {
   const std::string usage = usageText();
-  for (const char* option :
-       {"check-scenes", "--headless", "--scene NAME", "--data-dir DIR", "--pref KEY=VALUE",
-        "--input FILE", "--trace FILE", "--seconds S", "--frames N", "--dt S", "--seed N",
-        "--stats", "--verbose", "--help", "--screenshot FILE", "--fullscreen"}) {
+  for (const char* option : {"check-scenes", "--headless", "--scene NAME", "--data-dir DIR",
+                             "--pref KEY=VALUE", "--input FILE", "--trace FILE", "--seconds S",
+                             "--frames N", "--dt S", "--seed N", "--stats", "--verbose", "--help",
+                             "--screenshot FILE", "--view X,Y,Z,PITCH,YAW", "--fullscreen"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

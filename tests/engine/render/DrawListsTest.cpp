@@ -76,6 +76,42 @@ TEST_F(DrawListsTest, SliderFillFollowsItsRange) {
   EXPECT_FLOAT_EQ(ui[0].box.w, 75);
 }
 
+// A dimming backdrop over the whole screen and a button with a label on it.
+constexpr const char* kPanel = R"({"name": "Canvas", "components": [{"type": "Canvas"}],
+  "children": [
+    {"name": "Backdrop", "components": [
+       {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+       {"type": "Image", "color": [0, 0, 0, 0.5]}]},
+    {"name": "Ok", "components": [
+       {"type": "UiRect", "size": [200, 60]}, {"type": "Image", "color": [1, 0.8, 0.2]},
+       {"type": "Button"}],
+     "children": [{"name": "Label", "components": [
+       {"type": "UiRect", "size": [200, 60]}, {"type": "Text", "text": "OK"}]}]}]})";
+
+TEST_F(DrawListsTest, ButtonsStandOnAShadowAndSinkWhileHeld) {
+  ctx->app().setScreenSize(1280, 720);
+  load(kPanel);
+  std::vector<UiDraw> ui = collectUi(ctx.world());
+  ASSERT_EQ(ui.size(), 4u);  // backdrop, button shadow, button, label
+  EXPECT_EQ(ui[0].cornerRadius, 0) << "a backdrop over the whole screen is not rounded";
+  const UiBox up = ui[2].box;
+  EXPECT_GT(ui[2].cornerRadius, 0);
+  EXPECT_EQ(ui[1].box, (UiBox{up.x, up.y - kButtonDepth, up.w, up.h}));
+  EXPECT_EQ(ui[1].cornerRadius, ui[2].cornerRadius);
+
+  ctx->input().setPointerPosition(640, 360);  // on the button
+  ctx->input().setPointerButton(0, true);
+  ui = collectUi(ctx.world());
+  ASSERT_EQ(ui.size(), 3u) << "a pressed button covers its shadow";
+  EXPECT_EQ(ui[1].box, (UiBox{up.x, up.y - kButtonDepth, up.w, up.h}));
+  EXPECT_LT(ui[1].color.r, 1);
+  EXPECT_EQ(ui[2].kind, UiDrawKind::Text);
+  EXPECT_EQ(ui[2].box.y, up.y - kButtonDepth) << "its label goes down with it";
+
+  ctx->input().setPointerPosition(10, 10);  // held elsewhere
+  EXPECT_EQ(collectUi(ctx.world()).size(), 4u);
+}
+
 struct PlaceCase {
   TextAlignment alignment;
   UiBox expected;

@@ -132,10 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RenderBadValues,
     ::testing::Values(
         BadValue{"UnknownMesh", R"({"type": "MeshRenderer", "mesh": "cube"})", "MeshRenderer.mesh",
-                 "unknown mesh 'cube' (expected box, capsule, sphere, cylinder or plane)"},
+                 "unknown mesh 'cube' (expected box, capsule, sphere, cylinder, plane, roundedBox, "
+                 "baby, crib, bottle, "
+                 "pacifier, diaper, toilet, tub, washingMachine, couch, duck, elephant or tears)"},
         BadValue{"MeshNamesAreLowerCase", R"({"type": "MeshRenderer", "mesh": "Sphere"})",
                  "MeshRenderer.mesh",
-                 "unknown mesh 'Sphere' (expected box, capsule, sphere, cylinder or plane)"},
+                 "unknown mesh 'Sphere' (expected box, capsule, sphere, cylinder, plane, "
+                 "roundedBox, baby, crib, bottle, "
+                 "pacifier, diaper, toilet, tub, washingMachine, couch, duck, elephant or tears)"},
         BadValue{"ShortColour", R"({"type": "MeshRenderer", "color": [1, 0]})",
                  "MeshRenderer.color", "a colour needs 3 or 4 numbers (r, g, b[, a]), got 2"},
         BadValue{"LongOffset", R"({"type": "MeshRenderer", "textureOffset": [1, 2, 3]})",
