@@ -11,9 +11,11 @@
 //
 // Rows are searched in order; the first that covers a step decides it.
 
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/tasks/TaskAction.h"
@@ -39,7 +41,18 @@ struct TaskRow {
   std::vector<Step> steps;
 };
 
+// Rows as a table lists them: a single row, or a composite that stands for several rows.
+struct TaskRows {
+  // Implicit, so that a table lists rows and composites alike.
+  TaskRows(TaskRow row) : rows{std::move(row)} {}
+  TaskRows(std::vector<TaskRow> several) : rows(std::move(several)) {}
+  std::vector<TaskRow> rows;
+};
+
 struct TaskScript {
+  TaskScript() = default;
+  TaskScript(int scriptLevel, std::initializer_list<TaskRows> listed);
+
   int level = 0;
   std::vector<TaskRow> rows;
 };
@@ -57,6 +70,20 @@ TaskRow chain(int first, Held held, std::vector<Step> steps);
 TaskRow every(int first, int last, int stride, Held held, Step actions);
 TaskRow from(int first, Held held, Step actions);
 TaskRow as(int first, int last, int sourceFirst);
+
+// Whether the feeding routine re-arms the milk dispenser before its pass.
+enum class Dispenser : std::uint8_t { kAsIs, kRearmed };
+
+// Runs of rows that many levels share, beside the diaper routine's chain. The steps before
+// the last leave a held point shown, except the pass in between, which a held point skips.
+//
+// The feeding routine from step `first`: take the empty feeder; a pass; the dispenser's pass
+// with sound; `fed`, the hand-over of the ready feeder, with `fedHeld`.
+std::vector<TaskRow> feedingRoutine(int first, Step fed, Dispenser dispenser = Dispenser::kAsIs,
+                                    Held fedHeld = Held::kNotHidden);
+// The pacifier routine from step `first`: take the dirty pacifier; a pass; `given`, the
+// hand-over of the clean one, with `givenHeld`.
+std::vector<TaskRow> pacifierRoutine(int first, Step given, Held givenHeld = Held::kNotHidden);
 
 }  // namespace task
 
