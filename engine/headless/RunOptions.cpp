@@ -127,7 +127,7 @@ constexpr std::array kOptions = {
                 o.fullscreen = true;
                 return true;
               }},
-    OptionRow{"--verbose", "", "", "log info lines to stderr",
+    OptionRow{"--verbose", "", "", "log info and diagnostic lines to stderr",
               [](RunOptions& o, std::string_view) {
                 o.verbose = true;
                 return true;

@@ -82,7 +82,7 @@ Routine MilkDispanser::advanceChain() {
   co_await seconds(kChainAdvances);
   if (!oneTime_) {
     context().log().info("-------------------1-----");
-    context().log().error("call1;");
+    context().log().diagnostic("call1;");
     if (GameObject* point = props::activePickPoint(world())) {
       point->setActive(false);
       props::advanceTaskChain(world(), false);
