@@ -1,7 +1,8 @@
 #pragma once
-// A level's task script as a table of rows, read like the design tables: each row covers
+// A level's task script as a table of rows, one per step or group of steps: each row covers
 // one step, a run of steps (one composite step each), a stride of steps sharing one
-// composite, every step from some number on, or a range that repeats earlier steps.
+// composite, every step from some number on, or a range that repeats earlier steps; a
+// routine (feedingRoutine, pacifierRoutine) stands for the rows of a run that many share.
 //
 //   row(3, Held::kSame, Step{hide(Cue::kBabyCry)} + put(1) + Step{laugh(), points()})
 //   chain(10, Held::kNotHidden, diaperRoutine(Step{baby(BabyState::kExcited), points()}))

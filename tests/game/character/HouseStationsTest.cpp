@@ -349,7 +349,7 @@ TEST_F(HouseStations, TriggerVolumesKeepClearOfLevelZerosChain) {
     }
     return out;
   };
-  // The tap and the dispenser reach into their own pass points by design; the other stations
+  // The tap and the dispenser reach into their own pass points on purpose; the other stations
   // must not.
   const auto stations = volumesUnder({"House/Doors", "House/Bathroom", "House/LivingRoom",
                                       "House/Playroom", "House/Utility", "StepMarker"});
