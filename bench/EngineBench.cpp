@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/loop/FrameLoop.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/headless/GameSession.h"
 
 namespace cradle {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/headless/FrameStats.h"
 #include "engine/headless/InputScript.h"
 #include "engine/headless/ScriptedInput.h"

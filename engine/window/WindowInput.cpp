@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/headless/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"

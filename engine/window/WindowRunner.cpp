@@ -8,7 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/headless/FrameStats.h"
 #include "engine/headless/GameSession.h"
 #include "engine/render/PngFile.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/headless/RunOptions.h"

@@ -1,6 +1,6 @@
 #include "game/props/painting.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Tags.h"

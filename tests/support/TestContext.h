@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/loop/FrameLoop.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/RunOptions.h"
 #include "game/GameTypes.h"
