@@ -5,7 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/context/Context.h"
-#include "engine/headless/GameSession.h"
+#include "engine/session/GameSession.h"
 
 namespace cradle {
 

@@ -4,7 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/context/Context.h"
-#include "engine/headless/ScriptedInput.h"
+#include "engine/session/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"

@@ -1,4 +1,4 @@
-#include "engine/headless/SceneCheck.h"
+#include "engine/session/SceneCheck.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "engine/headless/ScriptedInput.h"
+#include "engine/session/ScriptedInput.h"
 
 #include "engine/context/Context.h"
 #include "engine/core/MessageQueue.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/headless/RunOptions.h"
+#include "engine/session/RunOptions.h"
 
 namespace cradle {
 

@@ -5,8 +5,8 @@
 
 #include <iosfwd>
 
-#include "engine/headless/GameSetup.h"
-#include "engine/headless/RunOptions.h"
+#include "engine/session/GameSetup.h"
+#include "engine/session/RunOptions.h"
 
 namespace cradle {
 
