@@ -94,7 +94,8 @@ void LevelManager::startTyping(int i) {
     exitloop = true;
     return;
   }
-  startSequence(typing(i));
+  // An inactive object runs no sequence; one begun there would never end its typing.
+  if (object().activeInHierarchy()) startSequence(typing(i));
 }
 
 Routine LevelManager::typing(int i) {

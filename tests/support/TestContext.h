@@ -41,7 +41,11 @@ class CapturedErrors {
   const std::string& back() const { return seen().back(); }
   const_iterator begin() const { return seen().begin(); }
   const_iterator end() const { return seen().end(); }
-  void clear() { lines_.clear(), claimed_ = 0; }
+  // Drops the lines logged so far, as handled by the test.
+  void clear() {
+    lines_.clear();
+    claimed_ = 0;
+  }
 
   friend bool operator==(const CapturedErrors& a, const std::vector<std::string>& b) {
     return a.seen() == b;

@@ -253,6 +253,8 @@ TEST_F(Selection, DeactivationEndsTheTypingSoTheNextChoiceTypes) {
   ctx.frames(1, kFrame);
   ASSERT_TRUE(manager->istyping);
   manager->object().setActive(false);
+  manager->Level(7);  // stored, but an inactive selection types nothing
+  EXPECT_FALSE(manager->istyping);
   manager->object().setActive(true);
   manager->Level(8);
   typeOut();
