@@ -2,7 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/BareBulletWorld.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"

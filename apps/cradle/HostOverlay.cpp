@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
-#include "engine/headless/GameSession.h"
+#include "engine/context/Context.h"
+#include "engine/session/GameSession.h"
 
 namespace cradle {
 

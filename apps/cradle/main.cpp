@@ -7,8 +7,8 @@
 
 #include "apps/cradle/HostOverlay.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "engine/headless/RunOptions.h"
-#include "engine/headless/SceneCheck.h"
+#include "engine/session/RunOptions.h"
+#include "engine/session/SceneCheck.h"
 #include "engine/window/WindowRunner.h"
 #include "game/GameTypes.h"
 #include "game/ads/DesktopHost.h"

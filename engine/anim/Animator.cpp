@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/ControllerLibrary.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Operations.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/anim/ControllerFile.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Log.h"
 
 namespace cradle {

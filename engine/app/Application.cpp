@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 
 namespace cradle {
 

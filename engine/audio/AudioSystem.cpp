@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 
 namespace cradle {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/context/Context.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"

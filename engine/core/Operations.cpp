@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/context/Context.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"

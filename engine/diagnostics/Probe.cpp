@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"

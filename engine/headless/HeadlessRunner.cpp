@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/headless/FrameStats.h"
-#include "engine/headless/GameSession.h"
+#include "engine/session/FrameStats.h"
+#include "engine/session/GameSession.h"
 
 namespace cradle {
 

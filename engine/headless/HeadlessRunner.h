@@ -3,8 +3,8 @@
 // real frame time as fast as the machine allows. Returns the process exit status: 0 on a
 // normal end, 1 when the start scene fails to load, 2 on a usage problem.
 
-#include "engine/headless/GameSetup.h"
-#include "engine/headless/RunOptions.h"
+#include "engine/session/GameSetup.h"
+#include "engine/session/RunOptions.h"
 
 namespace cradle {
 

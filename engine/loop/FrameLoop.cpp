@@ -1,6 +1,6 @@
 #include "engine/loop/FrameLoop.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"

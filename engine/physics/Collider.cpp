@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/context/Context.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"

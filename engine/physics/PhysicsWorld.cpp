@@ -1,7 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/BulletScene.h"
 #include "engine/render/Camera.h"

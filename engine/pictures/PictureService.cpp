@@ -1,6 +1,6 @@
 #include "engine/pictures/PictureService.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/pictures/PictureDecoder.h"
 #include "engine/pictures/PictureFetch.h"
 #include "engine/pictures/PictureSource.h"

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/context/Context.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/World.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Prefabs.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiFields.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/UiFields.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/UiRect.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFields.h"

@@ -1,6 +1,6 @@
 #include "engine/window/PanelKeys.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless/GameSetup.h"
-#include "engine/headless/RunOptions.h"
 #include "engine/render/UiView.h"
+#include "engine/session/GameSetup.h"
+#include "engine/session/RunOptions.h"
 #include "engine/window/PanelKeys.h"
 
 namespace cradle {

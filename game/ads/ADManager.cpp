@@ -5,7 +5,7 @@
 #include <exception>
 #include <sstream>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiRect.h"

@@ -1,8 +1,8 @@
 #include "game/ads/AdAction.h"
 
+#include "engine/context/Context.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/Operations.h"
 
 namespace cradle {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/ADManager.h"

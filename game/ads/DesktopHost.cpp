@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/MessageQueue.h"
 #include "game/ads/jni/JniHostSetup.h"
 

@@ -1,6 +1,6 @@
 #include "game/ads/Host.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 
 namespace cradle {
 

@@ -1,7 +1,7 @@
 #include "game/ads/IronSource.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "game/ads/AndroidAgent.h"

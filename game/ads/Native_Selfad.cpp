@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "engine/pictures/PictureService.h"

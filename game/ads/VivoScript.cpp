@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "game/ads/ADManager.h"
 #include "game/core/PrefKeys.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "game/ads/IronSource.h"

@@ -1,6 +1,6 @@
 #include "game/ads/myadmanager.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "game/ads/ADManager.h"
 

@@ -7,16 +7,16 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/headless/RunOptions.h"
-#include "engine/headless/ScriptedInput.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/session/RunOptions.h"
+#include "engine/session/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/autopilot/AutopilotResult.h"

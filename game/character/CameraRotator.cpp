@@ -1,6 +1,6 @@
 #include "game/character/CameraRotator.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 

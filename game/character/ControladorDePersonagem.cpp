@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/character/ViewAngles.h"

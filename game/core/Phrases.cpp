@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/ADManager.h"

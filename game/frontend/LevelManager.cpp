@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -65,6 +65,13 @@ void LevelManager::onStart() {
   Level(context().prefs().getInt(prefkey::kLevel));
 }
 
+// Deactivation ends the typing sequence, so nothing is typing any more.
+void LevelManager::onDisable() {
+  exitloop = false;
+  istyping = false;
+  missionBtn = false;
+}
+
 void LevelManager::playClick() {
   if (AudioSource* source = audioSource.get(); source && !btnClips.empty())
     source->playOneShot(btnClips);
@@ -80,12 +87,15 @@ void LevelManager::clearTexts() {
   if (Text* text = popUpMissionTxt.get()) text->setText("");
 }
 
-// A new choice replaces the sentence being typed, so the chosen level's mission always
-// shows and at most one typing runs.
+// At most one typing runs: a request while one is typing only asks it to stop, so that
+// choice leaves both texts empty and the next one types again.
 void LevelManager::startTyping(int i) {
-  stopSequences();
-  istyping = false;
-  startSequence(typing(i));
+  if (istyping) {
+    exitloop = true;
+    return;
+  }
+  // An inactive object runs no sequence; one begun there would never end its typing.
+  if (object().activeInHierarchy()) startSequence(typing(i));
 }
 
 Routine LevelManager::typing(int i) {
@@ -95,11 +105,14 @@ Routine LevelManager::typing(int i) {
   size_t typed = 0;  // bytes of `sentence` shown so far
   const size_t units = utf16Length(sentence);
   for (size_t n = 1; n <= units; ++n) {
+    if (exitloop) break;
     const std::string_view prefix = utf16Prefix(sentence, n);
     append(missionBtn ? popUpMissionTxt.get() : MissionTxt.get(), prefix.substr(typed));
     typed = prefix.size();
     co_await seconds(typingSpeed);
   }
+  // A stop that arrives during the last character's wait must not stop the next typing.
+  exitloop = false;
   istyping = false;
   missionBtn = false;
 }
@@ -114,7 +127,6 @@ void LevelManager::Level(int Lev) {
   hideImages();
   context().prefs().setInt(prefkey::kLevel, Lev);
   play1 = true;
-  missionBtn = false;
   clearTexts();
   if (static_cast<size_t>(Lev) < levelImage.size())
     setShown(levelImage[static_cast<size_t>(Lev)], true);

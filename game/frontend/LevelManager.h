@@ -20,6 +20,7 @@ class LevelManager final : public Script<LevelManager> {
 
   void onCreate() override;
   void onStart() override;
+  void onDisable() override;
 
   // Bound to each level button with its level number.
   void Level(int Lev);
@@ -37,6 +38,7 @@ class LevelManager final : public Script<LevelManager> {
   std::string btnClips;  // clip name
   Ref<AudioSource> audioSource;
   std::vector<std::string> sentences;  // index = level 0..25
+  bool exitloop = false;               // asks the typing in progress to stop
   bool istyping = false;
   float typingSpeed = 0.05f;          // game seconds between two typed units
   std::vector<ObjectRef> levelImage;  // index = level 0..19

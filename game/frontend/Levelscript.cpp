@@ -1,6 +1,6 @@
 #include "game/frontend/Levelscript.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/ui/Button.h"
 #include "game/core/PrefKeys.h"

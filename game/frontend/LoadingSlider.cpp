@@ -1,6 +1,6 @@
 #include "game/frontend/LoadingSlider.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"

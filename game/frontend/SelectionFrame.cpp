@@ -1,6 +1,6 @@
 #include "game/frontend/SelectionFrame.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "game/frontend/ShareAndRate.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "game/core/PrefKeys.h"

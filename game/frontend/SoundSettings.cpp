@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "game/core/PrefKeys.h"
 
 namespace cradle::sound {

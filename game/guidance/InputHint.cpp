@@ -1,7 +1,7 @@
 #include "game/guidance/InputHint.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/ui/Text.h"
 

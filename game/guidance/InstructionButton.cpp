@@ -1,6 +1,6 @@
 #include "game/guidance/InstructionButton.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "game/guidance/InstructionTextPanel.h"
 

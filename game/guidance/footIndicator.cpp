@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "game/core/PrefKeys.h"
 #include "game/tasks/PlayerController.h"

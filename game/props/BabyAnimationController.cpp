@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/anim/ClipAnimation.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 
 namespace cradle {

@@ -1,6 +1,6 @@
 #include "game/props/DiaperReturn.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"

@@ -1,7 +1,7 @@
 #include "game/props/DoorOpen.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Tags.h"
 

@@ -1,6 +1,6 @@
 #include "game/props/EnvScript.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "game/props/HandRefill.h"
 
 namespace cradle {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/context/Context.h"
 #include "engine/core/Component.h"
-#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "game/core/PrefKeys.h"
 

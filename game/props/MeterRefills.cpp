@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "game/runtime/GameManager.h"

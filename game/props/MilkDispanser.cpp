@@ -1,7 +1,7 @@
 #include "game/props/MilkDispanser.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/character/RigidbodyFirstPersonController.h"
@@ -82,7 +82,7 @@ Routine MilkDispanser::advanceChain() {
   co_await seconds(kChainAdvances);
   if (!oneTime_) {
     context().log().info("-------------------1-----");
-    context().log().error("call1;");
+    context().log().diagnostic("call1;");
     if (GameObject* point = props::activePickPoint(world())) {
       point->setActive(false);
       props::advanceTaskChain(world(), false);

@@ -3,7 +3,7 @@
 #include <array>
 #include <sstream>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/ui/UiRect.h"
 
 namespace cradle {

@@ -1,6 +1,6 @@
 #include "game/props/TaskChainLinks.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/World.h"
 #include "game/tasks/PickPointScript.h"
 #include "game/tasks/PlayerController.h"

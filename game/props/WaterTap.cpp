@@ -1,7 +1,7 @@
 #include "game/props/WaterTap.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/character/RigidbodyFirstPersonController.h"
@@ -93,7 +93,7 @@ void WaterTap::advanceChain(Item item) {
   const bool feeder = item == Item::Feeder;
   GameObject* point = props::activePickPoint(world());
   if (!point) return;
-  context().log().error(feeder ? "call2" : "call3");
+  context().log().diagnostic(feeder ? "call2" : "call3");
   point->setActive(false);
   context().log().info(feeder ? "------------------2------" : "-------------------3-----");
   props::advanceTaskChain(world(), true);

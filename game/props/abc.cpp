@@ -1,6 +1,6 @@
 #include "game/props/abc.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/ui/Text.h"
 
 namespace cradle {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Tags.h"
 #include "game/props/HandRefill.h"

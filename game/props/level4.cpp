@@ -1,7 +1,7 @@
 #include "game/props/level4.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/core/PrefKeys.h"

@@ -1,6 +1,6 @@
 #include "game/props/offsetScript.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace cradle {

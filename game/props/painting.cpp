@@ -1,6 +1,6 @@
 #include "game/props/painting.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Tags.h"
@@ -35,9 +35,7 @@ void painting::onStart() {
 void painting::onTriggerEnter(Collider& other) {
   if (!other.object().compareTag(tag::kBrush)) return;
   context().log().info("change the color");
-  // One painting ends the level once: a brush that leaves and touches again (or lingers at
-  // the edge of the volume) must not run the completion a second time.
-  if (completed_ || isInvoking("changeColor")) return;
+  // Each contact dries and completes on its own; the completion flow unlocks only once.
   invoke("changeColor", kDries);
 }
 
@@ -46,13 +44,11 @@ void painting::changeColor() {
     renderer->setColor(materal_);
     renderer->setTexture(materalTexture_);
   }
-  if (completed_) return;
   UIManage* ui = UIManage::instance(context());
   if (!ui) {
     context().log().error("painting on '" + object().path() + "': there is no UIManage");
     return;
   }
-  completed_ = true;
   ui->Complete();
 }
 

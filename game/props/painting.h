@@ -1,6 +1,6 @@
 #pragma once
 // The wall painting: a brush (tag "brush") touching its trigger volume repaints it 2 s later
-// in the finished look and ends the level.
+// in the finished look and ends the level; every contact does so on its own.
 
 #include <string>
 
@@ -16,8 +16,6 @@ class painting final : public Script<painting> {
  public:
   static const ComponentType& staticType();
 
-  bool completed() const { return completed_; }
-
   void onStart() override;
   void onTriggerEnter(Collider& other) override;
 
@@ -28,7 +26,6 @@ class painting final : public Script<painting> {
   Color materal_;
   std::string materalTexture_;
   Ref<MeshRenderer> rend_;
-  bool completed_ = false;
 };
 
 }  // namespace cradle

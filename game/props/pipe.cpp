@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/physics/Collider.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Tags.h"

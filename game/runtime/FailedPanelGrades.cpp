@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrefKeys.h"

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
@@ -13,6 +13,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/Tags.h"
 #include "game/runtime/ClockText.h"
+#include "game/runtime/Cues.h"
 #include "game/runtime/FinishPointScript.h"
 #include "game/runtime/LevelSetupTable.h"
 #include "game/runtime/UIManage.h"
@@ -114,32 +115,6 @@ GameManager* GameManager::instance(Context& context) {
   return context.global<GameManagerInstance>().instance.get();
 }
 
-ObjectRef& GameManager::cue(LevelCue cue) {
-  switch (cue) {
-    case LevelCue::babycry:
-      return babycry;
-    case LevelCue::feedercloud:
-      return feedercloud;
-    case LevelCue::diapercloud:
-      return diapercloud;
-    case LevelCue::pacifiercloud:
-      return pacifiercloud;
-    case LevelCue::purpleDuckToy:
-      return purpleDuckToy;
-    case LevelCue::YellowDuckToycloud:
-      return YellowDuckToycloud;
-    case LevelCue::purpleBallCloud:
-      return purpleBallCloud;
-    case LevelCue::swing:
-      return swing;
-    case LevelCue::throwbutton:
-      return throwbutton;
-    case LevelCue::basket:
-      return basket;
-  }
-  return babycry;
-}
-
 UIManage* GameManager::ui() const {
   if (UIManage* own = uiManage.get()) return own;
   return UIManage::instance(context());
@@ -205,8 +180,8 @@ void GameManager::placeForLevel(int level) {
 }
 
 void GameManager::applyRow(const LevelRow& row) {
-  for (LevelCue shown : row.shown)
-    setShown(cue(shown), true);
+  for (Cue shown : row.shown)
+    setShown(cueObject(*this, shown), true);
   if (UIManage* panel = ui())
     panel->LevelTextPanel(row.levelText);
   else

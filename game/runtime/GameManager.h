@@ -22,7 +22,6 @@ class FinishPointScript;
 class Slider;
 class Text;
 class UIManage;
-enum class LevelCue;
 struct LevelRow;
 
 class GameManager final : public Script<GameManager> {
@@ -34,8 +33,6 @@ class GameManager final : public Script<GameManager> {
 
   // The level this scene set up, or -1 before set-up or when the stored level was invalid.
   int level() const { return level_; }
-  // The cue object named by a level-table entry.
-  ObjectRef& cue(LevelCue cue);
   // The interface this manager talks to: its reference, else the single instance.
   UIManage* ui() const;
 

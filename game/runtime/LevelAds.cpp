@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/ZentrixAdsManager.h"
 #include "game/character/RigidbodyFirstPersonController.h"

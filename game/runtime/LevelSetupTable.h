@@ -5,20 +5,9 @@
 #include <optional>
 #include <vector>
 
-namespace cradle {
+#include "game/runtime/Cues.h"
 
-enum class LevelCue {
-  babycry,
-  feedercloud,
-  diapercloud,
-  pacifiercloud,
-  purpleDuckToy,
-  YellowDuckToycloud,
-  purpleBallCloud,
-  swing,
-  throwbutton,
-  basket,
-};
+namespace cradle {
 
 enum class MeterStart {
   Off,
@@ -34,7 +23,7 @@ struct MeterSchedule {
 };
 
 struct LevelRow {
-  std::vector<LevelCue> shown;
+  std::vector<Cue> shown;
   int levelText = 0;
   bool lightPanelCycle = false;
   MeterSchedule hunger, toilet, coffee;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/context/Context.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Operations.h"
 #include "engine/core/World.h"

@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/World.h"
 #include "game/core/ItemSlots.h"
 #include "game/core/PrefKeys.h"

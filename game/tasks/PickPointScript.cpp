@@ -1,22 +1,20 @@
 #include "game/tasks/PickPointScript.h"
 
-#include <array>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "game/core/ItemSlots.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Tags.h"
 #include "game/props/BabyAnimationController.h"
-#include "game/props/MilkDispanser.h"
 #include "game/runtime/FinishPointScript.h"
 #include "game/runtime/GameManager.h"
+#include "game/tasks/PickPointActions.h"
 #include "game/tasks/PlayerController.h"
 #include "game/tasks/TaskTable.h"
 
@@ -24,27 +22,7 @@ namespace cradle {
 
 namespace {
 
-constexpr double kPickUpSpeed = 6;
-constexpr double kPickUpResetDelay = 0.7;
 constexpr double kPickUpRestSpeed = 0.1;
-constexpr double kPointsSeconds = 1;
-constexpr double kDiaperGoneDelay = 0.2;
-constexpr double kPowderSeconds = 2;
-
-// The level runtime's cue objects, in the order of Cue.
-constexpr std::array<ObjectRef GameManager::*, 13> kCueFields = {&GameManager::babycry,
-                                                                 &GameManager::cloudPanel,
-                                                                 &GameManager::feedercloud,
-                                                                 &GameManager::diapercloud,
-                                                                 &GameManager::pacifiercloud,
-                                                                 &GameManager::purpleDuckToy,
-                                                                 &GameManager::YellowDuckToycloud,
-                                                                 &GameManager::yellowBallCloud,
-                                                                 &GameManager::purpleBallCloud,
-                                                                 &GameManager::elephantcloud,
-                                                                 &GameManager::couchCloud,
-                                                                 &GameManager::vacuumCloud,
-                                                                 &GameManager::swing};
 
 const char* modeName(bool held, Held rule) {
   if (!held || rule == Held::kSame) return "run";
@@ -52,10 +30,6 @@ const char* modeName(bool held, Held rule) {
 }
 
 }  // namespace
-
-ObjectRef& cueObject(GameManager& runtime, Cue cue) {
-  return runtime.*kCueFields[static_cast<size_t>(cue)];
-}
 
 const ComponentType& PickPointScript::staticType() {
   static const ComponentType type =
@@ -143,10 +117,31 @@ void PickPointScript::runStep(const TaskScript& script, int step) {
                         {"mode", std::string(modeName(isHeld, resolved->held))}});
   if (isHeld && resolved->held == Held::kSkipped) return;
   const bool keepPoint = isHeld && resolved->held == Held::kNotHidden;
+  const StepScope scope = stepScope();
   for (const TaskAction& action : *resolved->actions) {
     if (keepPoint && action.act == Act::kHidePoint) continue;
-    run(action);
+    runAction(scope, action);
   }
+}
+
+StepScope PickPointScript::stepScope() {
+  GameObject* who = player_.get();
+  return StepScope{*this,
+                   context().log(),
+                   GameManager::instance(context()),
+                   mother(),
+                   who,
+                   who ? who->getComponent<Animator>() : nullptr,
+                   audiosour_.get(),
+                   babyanim_.get(),
+                   finishPoint_.get(),
+                   placedObject_.get(),
+                   cleanPacifier_.get(),
+                   dirtyPacifier_.get(),
+                   choosni_.get(),
+                   myscript_,
+                   pickSound_,
+                   babyLaugh_};
 }
 
 PlayerController* PickPointScript::mother() const {
@@ -158,11 +153,6 @@ PlayerController* PickPointScript::mother() const {
 Animator* PickPointScript::taggedPlayerAnimator() const {
   GameObject* who = world().findWithTag(tag::kPlayer);
   return who ? who->getComponent<Animator>() : nullptr;
-}
-
-Animator* PickPointScript::babyAnimator() const {
-  BabyAnimationController* baby = babyanim_.get();
-  return baby ? baby->object().getComponent<Animator>() : nullptr;
 }
 
 void PickPointScript::setPlayerSlot(int slot, bool active) {
@@ -182,170 +172,6 @@ void PickPointScript::pickUp(double speed, double resetAfter) {
   animator->setSpeed(speed);
   animator->setTrigger("pickup");
   if (resetAfter > 0) invoke("animationTime", resetAfter);
-}
-
-void PickPointScript::playerGesture(const char* state) {
-  GameObject* who = player_.get();
-  Animator* animator = who ? who->getComponent<Animator>() : nullptr;
-  if (animator)
-    animator->play(state);
-  else
-    context().log().warning(std::string("PickPointScript: no animator for ") + state);
-}
-
-void PickPointScript::run(const TaskAction& action) {
-  Log& log = context().log();
-  auto setActive = [&](const ObjectRef& ref, bool active, const char* what) {
-    if (GameObject* o = ref.get())
-      o->setActive(active);
-    else
-      log.warning(std::string("PickPointScript: no ") + what);
-  };
-  auto playOneShot = [&](const std::string& clip) {
-    if (AudioSource* source = audiosour_.get())
-      source->playOneShot(clip, 1);
-    else
-      log.warning("PickPointScript: no audio source \"picksound\"");
-  };
-  auto powderGesture = [&](GameObject* effect, const char* powderOp) {
-    playerGesture("Powder");
-    if (effect) effect->setActive(true);
-    invoke(powderOp, kPowderSeconds);
-  };
-  GameManager* runtime = GameManager::instance(context());
-  PlayerController* controller = mother();
-
-  switch (action.act) {
-    case Act::kPickUpGesture:
-      pickUp(kPickUpSpeed, kPickUpResetDelay);
-      break;
-    case Act::kShowSlot:
-    case Act::kHideSlot:
-      setPlayerSlot(action.arg, action.act == Act::kShowSlot);
-      break;
-    case Act::kShowPlaced:
-    case Act::kHidePlaced:
-      setActive(placedObject_, action.act == Act::kShowPlaced, "placedObject");
-      break;
-    case Act::kHidePoint:
-      object().setActive(false);
-      break;
-    case Act::kSound:
-      playOneShot(pickSound_);
-      break;
-    case Act::kSoundClip:
-      log.info("Sound");
-      if (AudioSource* source = audiosour_.get()) {
-        source->setClip(pickSound_);
-        source->play();
-      }
-      log.info("Sound!!!");
-      break;
-    case Act::kLaugh:
-      playOneShot(babyLaugh_);
-      break;
-    case Act::kBabyState:
-      if (Animator* baby = babyAnimator())
-        baby->play(babyStateName(static_cast<BabyState>(action.arg)));
-      else
-        log.warning("PickPointScript: no baby animator");
-      break;
-    case Act::kBabyClipExcited:
-      if (BabyAnimationController* baby = babyanim_.get())
-        baby->AnimationControlExcited();
-      else
-        log.warning("PickPointScript: no babyanim");
-      break;
-    case Act::kPoints:
-      if (controller && controller->points()) controller->points()->setActive(true);
-      invoke("points", kPointsSeconds);
-      break;
-    case Act::kShowCue:
-    case Act::kHideCue:
-      if (runtime)
-        setActive(cueObject(*runtime, static_cast<Cue>(action.arg)), action.act == Act::kShowCue,
-                  std::string(cueName(static_cast<Cue>(action.arg))).c_str());
-      else
-        log.warning("PickPointScript: no GameManager for a cue");
-      break;
-    case Act::kShowLook:
-    case Act::kHideLook: {
-      bool clean = static_cast<PacifierLook>(action.arg) == PacifierLook::kClean;
-      setActive(clean ? cleanPacifier_ : dirtyPacifier_, action.act == Act::kShowLook,
-                clean ? "cleanPacifier" : "dirtyPacifier");
-      break;
-    }
-    case Act::kThrowGesture:
-      playerGesture("Throw");
-      invoke("DiaperThrow", kDiaperGoneDelay);
-      break;
-    case Act::kPowderGesture:
-      powderGesture(controller ? controller->powder() : nullptr, "powder1");
-      break;
-    case Act::kCatPowderGesture:
-      powderGesture(controller ? controller->powderCat() : nullptr,
-                    action.arg == 2 ? "powder2" : "powder1");
-      break;
-    case Act::kBathPowderGesture:
-      if (controller && controller->bubblearticles()) controller->bubblearticles()->setActive(true);
-      powderGesture(controller ? controller->powder() : nullptr, "powder1");
-      break;
-    case Act::kTimePlus:
-      if (runtime)
-        runtime->giventime += action.arg;
-      else
-        log.warning("PickPointScript: no GameManager to raise giventime");
-      break;
-    case Act::kArmFinish:
-      if (FinishPointScript* finish = finishPoint_.get())
-        finish->canFinish = true;
-      else
-        log.warning("PickPointScript: no finishPoint to arm");
-      break;
-    case Act::kMachineOn:
-      if (GameObject* machine = runtime ? runtime->machine.get() : nullptr)
-        if (auto* animator = machine->getComponent<Animator>()) animator->setEnabled(true);
-      break;
-    case Act::kRearmDispenser:
-      if (MilkDispanser* dispenser = MilkDispanser::instance(context()))
-        dispenser->setOnetime(false);
-      else
-        log.warning("PickPointScript: no MilkDispanser to re-arm");
-      break;
-    case Act::kRespawnFood:
-      RespawnFood();
-      break;
-    case Act::kRespawnEnergy:
-      RespawnEnergy();
-      break;
-    case Act::kFreeMotherRotation:
-      if (auto* body = player_ ? player_->getComponent<RigidBody>() : nullptr) {
-        body->setFreezePosition({});
-        body->setFreezeRotation({});
-        body->setFreezeRotation({true, true, true});
-      }
-      break;
-    case Act::kHideChoosniIfMyscript:
-      if (myscript_) setActive(choosni_, false, "choosni");
-      break;
-    case Act::kShowBath:
-    case Act::kHideBath: {
-      bool water = static_cast<BathObject>(action.arg) == BathObject::kWater;
-      GameObject* bath =
-          controller ? (water ? controller->bathwater() : controller->bubblearticles()) : nullptr;
-      if (bath)
-        bath->setActive(action.act == Act::kShowBath);
-      else
-        log.warning(std::string("PickPointScript: no ") + (water ? "bathwater" : "bubblearticles"));
-      break;
-    }
-    case Act::kTubWater:
-      if (controller)
-        controller->TubWater();
-      else
-        log.warning("PickPointScript: no PlayerController for TubWater");
-      break;
-  }
 }
 
 void PickPointScript::animationTime() {

@@ -20,6 +20,7 @@ class AudioSource;
 class BabyAnimationController;
 class FinishPointScript;
 class PlayerController;
+struct StepScope;
 struct TaskScript;
 
 class PickPointScript final : public Script<PickPointScript> {
@@ -34,6 +35,11 @@ class PickPointScript final : public Script<PickPointScript> {
 
   // Runs step `step` of `script` as this point would (the dispatcher's last stage).
   void runStep(const TaskScript& script, int step);
+
+  // Also used by the action table: the pick-up gesture of the mother tagged "Player" at
+  // `speed`, its speed reset after `resetAfter` s (never when 0); an item slot of the mother.
+  void pickUp(double speed, double resetAfter);
+  void setPlayerSlot(int slot, bool active);
 
   // Delayed calls of the gestures.
   void animationTime();
@@ -79,13 +85,9 @@ class PickPointScript final : public Script<PickPointScript> {
   void onTriggerEnter(Collider& other) override;
 
  private:
-  void run(const TaskAction& action);
+  StepScope stepScope();
   PlayerController* mother() const;
   Animator* taggedPlayerAnimator() const;
-  Animator* babyAnimator() const;
-  void playerGesture(const char* state);
-  void setPlayerSlot(int slot, bool active);
-  void pickUp(double speed, double resetAfter);
   void returnMother(bool newController, bool armFinish);
 
   ObjectRef placedObject_;

@@ -1,6 +1,6 @@
 #include "game/tasks/StepsArrowTrigger.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Tags.h"

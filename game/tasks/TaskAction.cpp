@@ -1,27 +1,8 @@
 #include "game/tasks/TaskAction.h"
 
-#include <array>
-
 #include "game/core/ItemSlots.h"
 
 namespace cradle {
-
-std::string_view cueName(Cue cue) {
-  static constexpr std::array<std::string_view, 13> kNames = {"babycry",
-                                                              "cloudPanel",
-                                                              "feedercloud",
-                                                              "diapercloud",
-                                                              "pacifiercloud",
-                                                              "purpleDuckToy",
-                                                              "YellowDuckToycloud",
-                                                              "yellowBallCloud",
-                                                              "purpleBallCloud",
-                                                              "elephantcloud",
-                                                              "couchCloud",
-                                                              "vacuumCloud",
-                                                              "swing"};
-  return kNames[static_cast<size_t>(cue)];
-}
 
 std::string_view babyStateName(BabyState state) {
   return state == BabyState::kExcited ? "Excited" : "Sitting Clap";

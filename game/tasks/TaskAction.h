@@ -1,32 +1,16 @@
 #pragma once
 // The vocabulary of the task scripts: the actions a pick point runs when the mother enters
-// it, and the composite steps (take, put, throw, powder, pass) built from them.
+// it (each runs through its row in PickPointActions.cpp), and the composite steps (take,
+// put, throw, powder, pass, the diaper routine, the feeding run) built from them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "game/runtime/Cues.h"
+
 namespace cradle {
-
-// The cue objects of the level runtime that show the baby's next wish.
-enum class Cue : std::uint8_t {
-  kBabyCry,
-  kCloudPanel,
-  kFeederCloud,
-  kDiaperCloud,
-  kPacifierCloud,
-  kPurpleDuckToy,
-  kYellowDuckToyCloud,
-  kYellowBallCloud,
-  kPurpleBallCloud,
-  kElephantCloud,
-  kCouchCloud,
-  kVacuumCloud,
-  kSwing,
-};
-
-// The level runtime's field name of a cue ("feedercloud", ...).
-std::string_view cueName(Cue cue);
 
 // The animator states of the baby that the steps play.
 enum class BabyState : std::uint8_t { kExcited, kSittingClap };
@@ -73,11 +57,8 @@ enum class Act : std::uint8_t {
   kTubWater,  // the mother's PlayerController plays the tub animation
 };
 
-class GameManager;
-class ObjectRef;
-
-// The level runtime's object that shows this cue.
-ObjectRef& cueObject(GameManager& runtime, Cue cue);
+// kTubWater is the last action.
+inline constexpr std::size_t kActCount = static_cast<std::size_t>(Act::kTubWater) + 1;
 
 struct TaskAction {
   Act act;

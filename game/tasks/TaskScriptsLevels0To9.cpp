@@ -41,38 +41,28 @@ TaskScript level1() {
 TaskScript level2() {
   return {2,
           {
-              row(0, kNotHidden, take(kDirtyPacifier)),
-              row(1, kSkipped, pass()),
-              row(2, kNotHidden,
-                  Step{laugh()} + put(kCleanPacifier) +
-                      Step{kExcited, points(), hide(Cue::kCloudPanel)}),
+              pacifierRoutine(0, Step{laugh()} + put(kCleanPacifier) +
+                                     Step{kExcited, points(), hide(Cue::kCloudPanel)}),
           }};
 }
 
 TaskScript level3() {
-  return {
-      3,
-      {
-          row(0, kSame, {pickUpGesture(), showSlot(kDirtyPacifier), hidePlaced(), sound()}),
-          row(1, kSkipped, pass()),
-          row(2, kNotHidden,
-              Step{laugh()} + put(kCleanPacifier) +
-                  Step{hide(Cue::kPacifierCloud), show(Cue::kFeederCloud), points(), kExcited}),
-          row(3, kNotHidden, take(kEmptyFeeder)),
-          row(4, kSkipped, pass()),
-          row(5, kNotHidden, passWithSound()),
-          row(6, kNotHidden,
-              Step{laugh()} + put(kReadyFeeder) +
-                  Step{hide(PacifierLook::kClean), show(PacifierLook::kDirty),
-                       hide(Cue::kFeederCloud), show(Cue::kPacifierCloud), kSittingClap, points()}),
-          row(7, kNotHidden, take(kDirtyPacifier)),
-          row(8, kSkipped, pass()),
-          row(9, kNotHidden,
-              Step{laugh()} + put(kCleanPacifier) +
-                  Step{hide(PacifierLook::kClean), hide(Cue::kPacifierCloud),
-                       show(Cue::kDiaperCloud), points(), kExcited}),
-          chain(10, kNotHidden, diaperRoutine({kExcited, points(), hide(Cue::kCloudPanel)})),
-      }};
+  return {3,
+          {
+              row(0, kSame, {pickUpGesture(), showSlot(kDirtyPacifier), hidePlaced(), sound()}),
+              row(1, kSkipped, pass()),
+              row(2, kNotHidden,
+                  Step{laugh()} + put(kCleanPacifier) +
+                      Step{hide(Cue::kPacifierCloud), show(Cue::kFeederCloud), points(), kExcited}),
+              feedingRoutine(3, Step{laugh()} + put(kReadyFeeder) +
+                                    Step{hide(PacifierLook::kClean), show(PacifierLook::kDirty),
+                                         hide(Cue::kFeederCloud), show(Cue::kPacifierCloud),
+                                         kSittingClap, points()}),
+              pacifierRoutine(7, Step{laugh()} + put(kCleanPacifier) +
+                                     Step{hide(PacifierLook::kClean), hide(Cue::kPacifierCloud),
+                                          show(Cue::kDiaperCloud), points(), kExcited}),
+              chain(10, kNotHidden, diaperRoutine({kExcited, points(), hide(Cue::kCloudPanel)})),
+          }};
 }
 
 TaskScript level4() {
@@ -88,11 +78,9 @@ TaskScript level5() {
               chain(0, kNotHidden,
                     diaperRoutine(
                         {kExcited, hide(Cue::kDiaperCloud), show(Cue::kPacifierCloud), points()})),
-              row(7, kNotHidden, take(kDirtyPacifier)),
-              row(8, kSkipped, pass()),
-              row(9, kNotHidden,
-                  Step{laugh()} + put(kCleanPacifier) +
-                      Step{hide(Cue::kPacifierCloud), show(Cue::kFeederCloud), points(), kExcited}),
+              pacifierRoutine(7, Step{laugh()} + put(kCleanPacifier) +
+                                     Step{hide(Cue::kPacifierCloud), show(Cue::kFeederCloud),
+                                          points(), kExcited}),
               row(10, kNotHidden,
                   {pickUpGesture(), showSlot(kEmptyFeeder), hideSlot(kDirtyPacifier), hidePlaced(),
                    hidePoint(), sound()}),
@@ -107,25 +95,19 @@ TaskScript level5() {
 TaskScript level6() {
   return {6,
           {
-              row(0, kNotHidden, take(kDirtyPacifier)),
-              row(1, kSkipped, pass()),
-              row(2, kNotHidden,
-                  Step{laugh()} + put(kCleanPacifier) +
-                      Step{hide(Cue::kPacifierCloud), show(Cue::kDiaperCloud), points(), kExcited}),
+              pacifierRoutine(0, Step{laugh()} + put(kCleanPacifier) +
+                                     Step{hide(Cue::kPacifierCloud), show(Cue::kDiaperCloud),
+                                          points(), kExcited}),
               chain(3, kNotHidden,
                     diaperRoutine(
                         {kExcited, hide(Cue::kDiaperCloud), show(Cue::kPacifierCloud), points()})),
-              row(10, kNotHidden, take(kDirtyPacifier)),
-              row(11, kSkipped, pass()),
-              row(12, kNotHidden,
-                  Step{laugh()} + put(kCleanPacifier) +
-                      Step{hide(Cue::kPacifierCloud), show(Cue::kFeederCloud), points(), kExcited}),
-              row(13, kNotHidden, take(kEmptyFeeder)),
-              row(14, kSkipped, pass()),
-              row(15, kNotHidden, passWithSound()),
-              row(16, kSame,
-                  Step{laugh()} + put(kReadyFeeder) +
-                      Step{points(), kSittingClap, hide(Cue::kCloudPanel)}),
+              pacifierRoutine(10, Step{laugh()} + put(kCleanPacifier) +
+                                      Step{hide(Cue::kPacifierCloud), show(Cue::kFeederCloud),
+                                           points(), kExcited}),
+              feedingRoutine(13,
+                             Step{laugh()} + put(kReadyFeeder) +
+                                 Step{points(), kSittingClap, hide(Cue::kCloudPanel)},
+                             Dispenser::kAsIs, kSame),
           }};
 }
 
@@ -140,12 +122,9 @@ TaskScript level7() {
               row(3, kNotHidden,
                   put(slot::kYellowDuckToy) + Step{kExcited, hide(Cue::kYellowDuckToyCloud),
                                                    show(Cue::kFeederCloud), points()}),
-              row(4, kNotHidden, take(kEmptyFeeder)),
-              row(5, kSkipped, pass()),
-              row(6, kNotHidden, passWithSound()),
-              row(7, kNotHidden,
-                  put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
-                                           show(Cue::kYellowBallCloud), points(), kSittingClap}),
+              feedingRoutine(
+                  4, put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
+                                              show(Cue::kYellowBallCloud), points(), kSittingClap}),
               row(8, kNotHidden, take(slot::kYellowBall)),
               row(9, kNotHidden,
                   put(slot::kYellowBall) + Step{kExcited, hide(Cue::kYellowBallCloud),
@@ -161,12 +140,9 @@ TaskScript level8() {
               row(1, kNotHidden,
                   put(slot::kPurpleBall) + Step{kExcited, hide(Cue::kPurpleBallCloud),
                                                 show(Cue::kPacifierCloud), points()}),
-              row(2, kNotHidden, take(kDirtyPacifier)),
-              row(3, kSkipped, pass()),
-              row(4, kNotHidden,
-                  put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
-                                             show(Cue::kDiaperCloud), points(), kExcited,
-                                             babyClipExcited()}),
+              pacifierRoutine(2, put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                                            show(Cue::kDiaperCloud), points(),
+                                                            kExcited, babyClipExcited()}),
               chain(5, kNotHidden, diaperRoutine({kExcited, points(), hide(Cue::kCloudPanel)})),
           }};
 }
@@ -174,21 +150,16 @@ TaskScript level8() {
 TaskScript level9() {
   return {9,
           {
-              row(0, kNotHidden, take(kDirtyPacifier)),
-              row(1, kSkipped, pass()),
-              row(2, kNotHidden,
-                  put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
-                                             show(Cue::kYellowDuckToyCloud), kExcited, points()}),
+              pacifierRoutine(0, put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                                            show(Cue::kYellowDuckToyCloud),
+                                                            kExcited, points()}),
               row(3, kNotHidden, take(slot::kYellowDuckToy)),
               row(4, kNotHidden,
                   put(slot::kYellowDuckToy) + Step{kExcited, hide(Cue::kYellowDuckToyCloud),
                                                    show(Cue::kFeederCloud), points()}),
-              row(5, kNotHidden, take(kEmptyFeeder)),
-              row(6, kSkipped, pass()),
-              row(7, kNotHidden, passWithSound()),
-              row(8, kNotHidden,
-                  put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
-                                           show(Cue::kDiaperCloud), points(), kSittingClap}),
+              feedingRoutine(
+                  5, put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
+                                              show(Cue::kDiaperCloud), points(), kSittingClap}),
               chain(9, kNotHidden,
                     diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kYellowBallCloud),
                                    points()})),

@@ -21,17 +21,12 @@ TaskScript level10() {
               row(8, kNotHidden,
                   put(slot::kPurpleBall) + Step{kExcited, hide(Cue::kPurpleBallCloud),
                                                 show(Cue::kFeederCloud), points()}),
-              row(9, kNotHidden, take(kEmptyFeeder)),
-              row(10, kSkipped, pass()),
-              row(11, kNotHidden, passWithSound()),
-              row(12, kNotHidden,
-                  put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
-                                           show(Cue::kPacifierCloud), points(), kSittingClap}),
-              row(13, kNotHidden, take(kDirtyPacifier)),
-              row(14, kSkipped, pass()),
-              row(15, kNotHidden,
-                  put(kCleanPacifier) + Step{hide(PacifierLook::kClean), laugh(), points(),
-                                             kExcited, hide(Cue::kCloudPanel)}),
+              feedingRoutine(
+                  9, put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
+                                              show(Cue::kPacifierCloud), points(), kSittingClap}),
+              pacifierRoutine(
+                  13, put(kCleanPacifier) + Step{hide(PacifierLook::kClean), laugh(), points(),
+                                                 kExcited, hide(Cue::kCloudPanel)}),
           }};
 }
 
@@ -43,17 +38,13 @@ TaskScript level11() {
           chain(0, kNotHidden,
                 diaperRoutine(
                     {kExcited, hide(Cue::kDiaperCloud), show(Cue::kPacifierCloud), points()})),
-          row(7, kNotHidden, take(kDirtyPacifier)),
-          row(8, kSkipped, pass()),
-          row(9, kSame,
-              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
-                                         show(Cue::kFeederCloud), points(), kExcited}),
-          row(10, kNotHidden, take(kEmptyFeeder)),
-          row(11, kSkipped, pass()),
-          row(12, kNotHidden, passWithSound()),
-          row(13, kNotHidden,
-              put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
-                                       show(Cue::kPurpleBallCloud), points(), kSittingClap}),
+          pacifierRoutine(7,
+                          put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                                     show(Cue::kFeederCloud), points(), kExcited},
+                          kSame),
+          feedingRoutine(
+              10, put(kReadyFeeder) + Step{laugh(), hide(Cue::kFeederCloud),
+                                           show(Cue::kPurpleBallCloud), points(), kSittingClap}),
           row(14, kNotHidden, take(slot::kPurpleBall)),
           row(15, kNotHidden,
               put(slot::kPurpleBall) + Step{kExcited, points(), hide(Cue::kCloudPanel)}),
@@ -82,11 +73,8 @@ TaskScript level12() {
               6, kNotHidden,
               diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kFeederCloud), points()},
                             catPowder(2))),
-          row(13, kNotHidden, take(kEmptyFeeder)),
-          row(14, kSkipped, pass()),
-          row(15, kNotHidden, passWithSound()),
-          row(16, kNotHidden,
-              put(kReadyFeeder) + Step{laugh(), points(), kSittingClap, hide(Cue::kCloudPanel)}),
+          feedingRoutine(13, put(kReadyFeeder) +
+                                 Step{laugh(), points(), kSittingClap, hide(Cue::kCloudPanel)}),
       }};
 }
 
@@ -112,28 +100,20 @@ TaskScript level13() {
 }
 
 TaskScript level14() {
-  return {
-      14,
-      {
-          row(0, kNotHidden, take(kDirtyPacifier)),
-          row(1, kSkipped, pass()),
-          row(2, kNotHidden,
-              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
-                                         show(Cue::kDiaperCloud), points(), kExcited}),
-          chain(3, kNotHidden,
-                diaperRoutine(
-                    {kExcited, hide(Cue::kDiaperCloud), show(Cue::kPacifierCloud), points()})),
-          row(10, kNotHidden, take(kDirtyPacifier)),
-          row(11, kSkipped, pass()),
-          row(12, kNotHidden,
-              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
-                                         show(Cue::kFeederCloud), points(), kExcited}),
-          row(13, kNotHidden, take(kEmptyFeeder)),
-          row(14, kSkipped, pass()),
-          row(15, kNotHidden, passWithSound()),
-          row(16, kNotHidden,
-              put(kReadyFeeder) + Step{laugh(), points(), kSittingClap, hide(Cue::kCloudPanel)}),
-      }};
+  return {14,
+          {
+              pacifierRoutine(
+                  0, put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                                show(Cue::kDiaperCloud), points(), kExcited}),
+              chain(3, kNotHidden,
+                    diaperRoutine(
+                        {kExcited, hide(Cue::kDiaperCloud), show(Cue::kPacifierCloud), points()})),
+              pacifierRoutine(
+                  10, put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                                 show(Cue::kFeederCloud), points(), kExcited}),
+              feedingRoutine(13, put(kReadyFeeder) +
+                                     Step{laugh(), points(), kSittingClap, hide(Cue::kCloudPanel)}),
+          }};
 }
 
 // The bath, then a long care chain with the food put back after every routine end.
@@ -158,13 +138,9 @@ TaskScript level15() {
               chain(8, kNotHidden,
                     diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kFeederCloud),
                                    points(), respawnFood()})),
-              row(15, kNotHidden, take(kEmptyFeeder)),
-              row(16, kSkipped, pass()),
-              row(17, kNotHidden, passWithSound()),
-              row(18, kNotHidden,
-                  Step{laugh()} + put(kReadyFeeder) +
-                      Step{points(), kSittingClap, hide(Cue::kFeederCloud), show(Cue::kDiaperCloud),
-                           respawnFood()}),
+              feedingRoutine(15, Step{laugh()} + put(kReadyFeeder) +
+                                     Step{points(), kSittingClap, hide(Cue::kFeederCloud),
+                                          show(Cue::kDiaperCloud), respawnFood()}),
               chain(19, kNotHidden,
                     diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kElephantCloud),
                                    points(), respawnFood()})),
@@ -172,79 +148,59 @@ TaskScript level15() {
               row(27, kNotHidden,
                   put(slot::kElephantToy) + Step{kExcited, hide(Cue::kElephantCloud),
                                                  show(Cue::kFeederCloud), points(), respawnFood()}),
-              row(28, kNotHidden, take(kEmptyFeeder)),
-              row(29, kSkipped, pass()),
-              row(30, kNotHidden, Step{rearmDispenser()} + passWithSound()),
-              row(31, kNotHidden, feedToYellowBall),
+              feedingRoutine(28, feedToYellowBall, Dispenser::kRearmed),
               row(32, kNotHidden, take(slot::kYellowBall)),
               row(33, kNotHidden,
                   put(slot::kYellowBall) + Step{kExcited, points(), hide(Cue::kYellowBallCloud),
                                                 show(Cue::kFeederCloud), respawnFood()}),
-              row(34, kNotHidden, take(kEmptyFeeder)),
-              row(35, kSkipped, pass()),
-              row(36, kNotHidden, Step{rearmDispenser()} + passWithSound()),
-              row(37, kNotHidden, feedToYellowBall),
+              feedingRoutine(34, feedToYellowBall, Dispenser::kRearmed),
               row(38, kNotHidden, take(slot::kYellowBall)),
               row(39, kNotHidden,
                   put(slot::kYellowBall) + Step{kExcited, points(), hide(Cue::kYellowBallCloud),
                                                 show(Cue::kPacifierCloud), respawnFood()}),
-              row(40, kNotHidden, take(kDirtyPacifier)),
-              row(41, kSkipped, pass()),
-              row(42, kNotHidden,
-                  put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
-                                             show(Cue::kFeederCloud), points(), kExcited,
-                                             hide(Cue::kCloudPanel)}),
+              pacifierRoutine(40, put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                                             show(Cue::kFeederCloud), points(),
+                                                             kExcited, hide(Cue::kCloudPanel)}),
           }};
 }
 
 // Food put back after every routine end; the two carries to the couch start silently.
 TaskScript level16() {
-  return {
-      16,
-      {
-          row(0, kNotHidden, take(kDirtyPacifier)),
-          row(1, kSkipped, pass()),
-          row(2, kNotHidden,
-              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
-                                         show(Cue::kFeederCloud), points(), kExcited,
-                                         respawnFood()}),
-          row(3, kNotHidden, take(kEmptyFeeder)),
-          row(4, kSkipped, pass()),
-          row(5, kNotHidden, Step{rearmDispenser()} + passWithSound()),
-          row(6, kNotHidden,
-              Step{laugh()} + put(kReadyFeeder) +
-                  Step{points(), kSittingClap, hide(Cue::kFeederCloud), show(Cue::kDiaperCloud),
-                       respawnFood()}),
-          chain(7, kNotHidden,
-                diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kCouchCloud), points(),
-                               respawnFood()})),
-          row(14, kNotHidden, takeSilently(slot::kCarried)),
-          row(15, kNotHidden,
-              put(slot::kCarried) +
-                  Step{hide(Cue::kCouchCloud), show(Cue::kPacifierCloud), points(), respawnFood()}),
-          row(16, kNotHidden, take(kDirtyPacifier)),
-          row(17, kSkipped, pass()),
-          row(18, kNotHidden,
-              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
-                                         show(Cue::kDiaperCloud), points(), kExcited,
-                                         respawnFood()}),
-          chain(19, kNotHidden,
-                diaperRoutine(
-                    {kExcited, hide(Cue::kDiaperCloud), show(Cue::kSwing), points(), respawnFood()},
-                    catPowder())),
-          row(26, kNotHidden, take(slot::kCarried)),
-          row(27, kNotHidden,
-              put(slot::kCarried) +
-                  Step{points(), hide(Cue::kSwing), show(Cue::kPacifierCloud), respawnFood()}),
-          row(28, kNotHidden, take(kDirtyPacifier)),
-          row(29, kSkipped, pass()),
-          row(30, kNotHidden,
-              put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud), show(Cue::kCouchCloud),
-                                         points(), kExcited, respawnFood()}),
-          row(31, kNotHidden, takeSilently(slot::kCarried)),
-          row(32, kNotHidden,
-              put(slot::kCarried) + Step{hide(Cue::kCouchCloud), points(), respawnFood()}),
-      }};
+  return {16,
+          {
+              pacifierRoutine(0, put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                                            show(Cue::kFeederCloud), points(),
+                                                            kExcited, respawnFood()}),
+              feedingRoutine(3,
+                             Step{laugh()} + put(kReadyFeeder) +
+                                 Step{points(), kSittingClap, hide(Cue::kFeederCloud),
+                                      show(Cue::kDiaperCloud), respawnFood()},
+                             Dispenser::kRearmed),
+              chain(7, kNotHidden,
+                    diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kCouchCloud),
+                                   points(), respawnFood()})),
+              row(14, kNotHidden, takeSilently(slot::kCarried)),
+              row(15, kNotHidden,
+                  put(slot::kCarried) + Step{hide(Cue::kCouchCloud), show(Cue::kPacifierCloud),
+                                             points(), respawnFood()}),
+              pacifierRoutine(16, put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                                             show(Cue::kDiaperCloud), points(),
+                                                             kExcited, respawnFood()}),
+              chain(19, kNotHidden,
+                    diaperRoutine({kExcited, hide(Cue::kDiaperCloud), show(Cue::kSwing), points(),
+                                   respawnFood()},
+                                  catPowder())),
+              row(26, kNotHidden, take(slot::kCarried)),
+              row(27, kNotHidden,
+                  put(slot::kCarried) +
+                      Step{points(), hide(Cue::kSwing), show(Cue::kPacifierCloud), respawnFood()}),
+              pacifierRoutine(28, put(kCleanPacifier) + Step{laugh(), hide(Cue::kPacifierCloud),
+                                                             show(Cue::kCouchCloud), points(),
+                                                             kExcited, respawnFood()}),
+              row(31, kNotHidden, takeSilently(slot::kCarried)),
+              row(32, kNotHidden,
+                  put(slot::kCarried) + Step{hide(Cue::kCouchCloud), points(), respawnFood()}),
+          }};
 }
 
 TaskScript level17() {

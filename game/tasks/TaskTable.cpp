@@ -3,9 +3,16 @@
 #include <array>
 #include <utility>
 
+#include "game/core/ItemSlots.h"
 #include "game/core/LevelNumber.h"
 
 namespace cradle {
+
+TaskScript::TaskScript(int scriptLevel, std::initializer_list<TaskRows> listed)
+    : level(scriptLevel) {
+  for (const TaskRows& group : listed)
+    rows.insert(rows.end(), group.rows.begin(), group.rows.end());
+}
 
 namespace task {
 
@@ -28,6 +35,19 @@ TaskRow from(int first, Held held, Step actions) {
 
 TaskRow as(int first, int last, int sourceFirst) {
   return {first, last, 1, sourceFirst, Held::kSame, {}};
+}
+
+std::vector<TaskRow> feedingRoutine(int first, Step fed, Dispenser dispenser, Held fedHeld) {
+  const Step dispensed =
+      dispenser == Dispenser::kRearmed ? Step{rearmDispenser()} + passWithSound() : passWithSound();
+  return {row(first, Held::kNotHidden, take(slot::kEmptyFeeder)),
+          row(first + 1, Held::kSkipped, pass()), row(first + 2, Held::kNotHidden, dispensed),
+          row(first + 3, fedHeld, std::move(fed))};
+}
+
+std::vector<TaskRow> pacifierRoutine(int first, Step given, Held givenHeld) {
+  return {row(first, Held::kNotHidden, take(slot::kDirtyPacifier)),
+          row(first + 1, Held::kSkipped, pass()), row(first + 2, givenHeld, std::move(given))};
 }
 
 }  // namespace task

@@ -1,7 +1,8 @@
 #pragma once
-// A level's task script as a table of rows, read like the design tables: each row covers
+// A level's task script as a table of rows, one per step or group of steps: each row covers
 // one step, a run of steps (one composite step each), a stride of steps sharing one
-// composite, every step from some number on, or a range that repeats earlier steps.
+// composite, every step from some number on, or a range that repeats earlier steps; a
+// routine (feedingRoutine, pacifierRoutine) stands for the rows of a run that many share.
 //
 //   row(3, Held::kSame, Step{hide(Cue::kBabyCry)} + put(1) + Step{laugh(), points()})
 //   chain(10, Held::kNotHidden, diaperRoutine(Step{baby(BabyState::kExcited), points()}))
@@ -11,9 +12,11 @@
 //
 // Rows are searched in order; the first that covers a step decides it.
 
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/tasks/TaskAction.h"
@@ -39,7 +42,18 @@ struct TaskRow {
   std::vector<Step> steps;
 };
 
+// Rows as a table lists them: a single row, or a composite that stands for several rows.
+struct TaskRows {
+  // Implicit, so that a table lists rows and composites alike.
+  TaskRows(TaskRow row) : rows{std::move(row)} {}
+  TaskRows(std::vector<TaskRow> several) : rows(std::move(several)) {}
+  std::vector<TaskRow> rows;
+};
+
 struct TaskScript {
+  TaskScript() = default;
+  TaskScript(int scriptLevel, std::initializer_list<TaskRows> listed);
+
   int level = 0;
   std::vector<TaskRow> rows;
 };
@@ -57,6 +71,20 @@ TaskRow chain(int first, Held held, std::vector<Step> steps);
 TaskRow every(int first, int last, int stride, Held held, Step actions);
 TaskRow from(int first, Held held, Step actions);
 TaskRow as(int first, int last, int sourceFirst);
+
+// Whether the feeding routine re-arms the milk dispenser before its pass.
+enum class Dispenser : std::uint8_t { kAsIs, kRearmed };
+
+// Runs of rows that many levels share, beside the diaper routine's chain. The steps before
+// the last leave a held point shown, except the pass in between, which a held point skips.
+//
+// The feeding routine from step `first`: take the empty feeder; a pass; the dispenser's pass
+// with sound; `fed`, the hand-over of the ready feeder, with `fedHeld`.
+std::vector<TaskRow> feedingRoutine(int first, Step fed, Dispenser dispenser = Dispenser::kAsIs,
+                                    Held fedHeld = Held::kNotHidden);
+// The pacifier routine from step `first`: take the dirty pacifier; a pass; `given`, the
+// hand-over of the clean one, with `givenHeld`.
+std::vector<TaskRow> pacifierRoutine(int first, Step given, Held givenHeld = Held::kNotHidden);
 
 }  // namespace task
 

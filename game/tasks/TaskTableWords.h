@@ -1,5 +1,5 @@
 #pragma once
-// Short names the per-level task tables share, so each table reads like the design.
+// Short names the per-level task tables share, so each row stays one short line of data.
 
 #include "game/core/ItemSlots.h"
 #include "game/tasks/TaskTable.h"

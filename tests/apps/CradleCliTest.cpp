@@ -63,6 +63,26 @@ class CradleCli : public ::testing::Test {
 
 const std::string kProbe = std::string(CRADLE_TEST_DATA) + "/../fixtures/probe";
 
+// The autopilot's level 0 passes the sink and the dispenser, whose scripts log their marker
+// lines ("call2", "call1;"): the console shows them only with --verbose.
+TEST_F(CradleCli, MarkerLinesReachTheConsoleOnlyWhenVerbose) {
+  for (const bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "verbose" : "plain");
+    fs::remove_all(dir_ / "data");
+    Outcome run = cradle("--headless --scene 'GamePlay 3' --pref Level=0 --autopilot --dt 0.1" +
+                         std::string(verbose ? " --verbose" : "") + " --data-dir " +
+                         (dir_ / "data").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"result\":\"complete\""), std::string::npos) << run.out;
+    if (verbose) {
+      EXPECT_NE(run.err.find("diagnostic: call1;"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("diagnostic: call2"), std::string::npos) << run.err;
+    } else {
+      EXPECT_EQ(run.err, "");
+    }
+  }
+}
+
 TEST_F(CradleCli, ProbeTraceShowsEachTimingRule) {
   Outcome run = cradle("--headless --assets " + kProbe + " --data-dir " + dir_.string() +
                        " --input " + kProbe + "/input.jsonl --trace -");

@@ -32,8 +32,8 @@ TEST_F(JavaHostCallbacks, OnlyTheContractsCallbacksGetThrough) {
   sendFromJavaThread("ADManager", "zorvelExitGame", "");
   runFrames(2);
   EXPECT_TRUE(logged("==zorvelExitGame=="));
-  EXPECT_TRUE(logged("host callback showInsertB for 'ADManager' refused"));
-  EXPECT_TRUE(logged("host callback Complete for 'GameManager' refused"));
+  ctx.expectError("host callback showInsertB for 'ADManager' refused");
+  ctx.expectError("host callback Complete for 'GameManager' refused");
   EXPECT_FALSE(logged("==showInsert=="));
 }
 

@@ -19,11 +19,10 @@ TEST_F(JavaHostFailures, AThrowingHostMethodIsLoggedAndTheNextCallWorks) {
   runFrames(1);
   throwFrom("hideBanner");
   ads->hideBanner();
-  EXPECT_TRUE(
-      logged("ADManager: host call hideBanner failed: host method "
-             "com.game.common.ZorvelMainActivity.hideBanner()V failed: "
-             "java.lang.IllegalStateException: hideBanner failed in the host"))
-      << ::testing::PrintToString(ctx.errors);
+  ctx.expectError(
+      "ADManager: host call hideBanner failed: host method "
+      "com\\.game\\.common\\.ZorvelMainActivity\\.hideBanner\\(\\)V failed: "
+      "java\\.lang\\.IllegalStateException: hideBanner failed in the host");
   ads->androidToast("next");
   runFrames(2);
   const std::vector<std::string> calls = javaCalls();

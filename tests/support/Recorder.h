@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/Routine.h"
 
 namespace cradle::test {

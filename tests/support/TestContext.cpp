@@ -1,6 +1,9 @@
 #include "tests/support/TestContext.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
+#include <regex>
 #include <sstream>
 
 #include <unistd.h>
@@ -57,16 +60,41 @@ TestContext::TestContext(std::filesystem::path assetDir) {
   context_->trace().setSink(&trace);
   context_->log().setListener([this](LogLevel level, std::string_view msg) {
     logLines.emplace_back(msg);
-    if (level == LogLevel::Error) errors.emplace_back(msg);
+    if (level == LogLevel::Error) errors.lines_.emplace_back(msg);
   });
   loop_ = std::make_unique<FrameLoop>(*context_);
+}
+
+void PrintTo(const CapturedErrors& e, std::ostream* out) {
+  *out << ::testing::PrintToString(e.lines_);
 }
 
 TestContext::~TestContext() {
   loop_.reset();
   context_.reset();
+  failOnUnclaimedErrors();
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
+}
+
+void TestContext::expectError(std::string pattern) {
+  expectedErrors_.push_back(std::move(pattern));
+}
+
+void TestContext::failOnUnclaimedErrors() const {
+  std::vector<std::regex> patterns;
+  for (const std::string& p : expectedErrors_)
+    patterns.emplace_back(p);
+  std::vector<bool> found(patterns.size(), false);
+  const std::vector<std::string>& lines = errors.lines_;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bool claimed = i < errors.claimed_;
+    for (std::size_t p = 0; p < patterns.size(); ++p)
+      if (std::regex_search(lines[i], patterns[p])) claimed = found[p] = true;
+    if (!claimed) ADD_FAILURE() << "error line nobody claimed: " << lines[i];
+  }
+  for (std::size_t p = 0; p < patterns.size(); ++p)
+    if (!found[p]) ADD_FAILURE() << "expected an error line matching: " << expectedErrors_[p];
 }
 
 void TestContext::frames(int n, double dt) {

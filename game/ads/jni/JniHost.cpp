@@ -1,6 +1,6 @@
 #include "game/ads/jni/JniHost.h"
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/MessageQueue.h"
 #include "game/ads/jni/HostCallbackInbox.h"
 #include "game/ads/jni/JniAgentObject.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/World.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/DesktopHost.h"

@@ -48,12 +48,12 @@ TEST_F(AdInstances, AdOnlyElementsHideWhenAdsAreOff) {
 }
 
 TEST_F(AdInstances, WithoutAHostTheSceneModeStaysAndCallsOnlyLog) {
+  ctx.expectError("host call getGGtype failed: no host");
+  ctx.expectError("host call hideBanner failed: no host");
   ADManager* ads = makeScheduler(gnhw::EN);
   frames(1, 0.1);
   EXPECT_EQ(ads->ggtype(), 0);
-  EXPECT_TRUE(logged("host call getGGtype failed: no host"));
   ads->hideBanner();
-  EXPECT_TRUE(logged("host call hideBanner failed"));
 }
 
 TEST_F(AdInstances, HostMessageForAMissingSchedulerIsLogged) {

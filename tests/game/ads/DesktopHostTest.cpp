@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/MessageQueue.h"
-#include "engine/headless/RunOptions.h"
+#include "engine/session/RunOptions.h"
 #include "game/ads/AndroidAgent.h"
 #include "tests/game/ads/AdFixture.h"
 

@@ -234,7 +234,7 @@ TEST_F(SelfAdFixture, WithoutAClickButtonNothingIsRequested) {
   w.object->parent()->setActive(true);
   settle();
   EXPECT_TRUE(hostCalls("showNativeImage_selfId").empty());
-  EXPECT_TRUE(logged("clickBtn is not set"));
+  ctx.expectError("'UI/Ad': clickBtn is not set or has no image; no ad requested");
 }
 
 TEST_F(SelfAdFixture, WithoutACanvasNothingIsRequested) {
@@ -245,7 +245,7 @@ TEST_F(SelfAdFixture, WithoutACanvasNothingIsRequested) {
   w.object->setActive(true);
   settle();
   EXPECT_TRUE(hostCalls("showNativeImage_selfId").empty());
-  EXPECT_TRUE(logged("no canvas in its hierarchy"));
+  ctx.expectError("'Ad': no canvas in its hierarchy; no ad requested");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include "engine/app/Application.h"
+#include "engine/context/Context.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/World.h"
 #include "engine/pictures/PictureService.h"

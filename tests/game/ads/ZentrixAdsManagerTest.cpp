@@ -11,6 +11,7 @@
 #include "game/character/RigidbodyFirstPersonController.h"
 #include "game/runtime/UIManage.h"
 #include "tests/game/ads/AdFixture.h"
+#include "tests/game/character/WalkingMother.h"
 
 namespace cradle::test {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(Publisher, SpeedBoostVideoGrantsThenReports) {
   DesktopHostSettings settings;
   settings.missing = {"UmentCollectionEvent"};
   start(settings);
-  auto* mover = ctx.world().createObject("Mother")->addComponent<RigidbodyFirstPersonController>();
+  auto* mover = addWalkingMother(ctx.world());
   frames(1, 0.1);
   publisher->showRewardedVideoAd(static_cast<int>(VedioRewardAdRewardType::FrerBuff));
   EXPECT_TRUE(ctx->audio().paused());
@@ -118,7 +119,7 @@ TEST_F(Publisher, SpeedBoostVideoGrantsThenReports) {
   EXPECT_FALSE(ctx->audio().paused());
   EXPECT_EQ(ctx->clock().timeScale(), 1);
   EXPECT_EQ(videoCount(), 1);
-  EXPECT_TRUE(logged("host call CallUmengEvent failed"));
+  ctx.expectError("host call CallUmengEvent failed: host has no method 'UmentCollectionEvent'");
 }
 
 struct RewardCase {
@@ -147,7 +148,7 @@ TEST_P(RewardTypes, VideoRewardGrantsByPendingType) {
   auto* ui = ctx.world().createObject("Canvas")->addComponent<UIManage>();
   ui->failedPanel = failedPanel;
   ui->speedPanel = speedPanel;
-  auto* mover = ctx.world().createObject("Mother")->addComponent<RigidbodyFirstPersonController>();
+  auto* mover = addWalkingMother(ctx.world());
   frames(1, 0.1);
 
   publisher->showRewardedVideoAd(static_cast<int>(c.type));

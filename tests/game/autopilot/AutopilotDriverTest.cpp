@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"

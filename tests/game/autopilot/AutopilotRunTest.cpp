@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "engine/headless/RunOptions.h"
+#include "engine/session/RunOptions.h"
 #include "game/GameTypes.h"
 #include "game/autopilot/Autopilot.h"
 #include "tests/game/autopilot/AutopilotLevel.h"

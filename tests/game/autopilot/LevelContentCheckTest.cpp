@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/headless/GameSetup.h"
-#include "engine/headless/RunOptions.h"
-#include "engine/headless/SceneCheck.h"
+#include "engine/session/GameSetup.h"
+#include "engine/session/RunOptions.h"
+#include "engine/session/SceneCheck.h"
 #include "game/GameTypes.h"
 #include "game/autopilot/LevelContentCheck.h"
 #include "game/tasks/TaskTable.h"

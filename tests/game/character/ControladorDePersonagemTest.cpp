@@ -180,6 +180,7 @@ TEST_F(KeyCharacter, RemembersItsYawAtTheStart) {
   GameObject* turned = ctx.world().createObject("Turned");
   turned->transform().setEulerAngles({0, 30, 0});
   auto* other = turned->addComponent<ControladorDePersonagem>();
+  setField(*other, "camera", FieldValue{&camera->object()});
   frame();
   EXPECT_NEAR(other->horizontal(), 30, 1e-3);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -43,12 +44,13 @@ float horizontalDistance(Vec3 a, Vec3 b) {
 
 class HouseStations : public ::testing::Test {
  protected:
-  void load(int level) {
+  // `unlocked` above 0 keeps the movement tutorial away.
+  void load(int level, int unlocked = 25) {
     registerEngineTypes(ctx->types());
     registerGameTypes(ctx->types());
     installHost(*ctx, std::make_shared<DesktopHost>(*ctx, DesktopHostSettings{}));
     ctx->prefs().setInt("Level", level);
-    ctx->prefs().setInt("ULockLevel", 25);  // no movement tutorial
+    ctx->prefs().setInt("ULockLevel", unlocked);
     loadErrors = ctx->scenes().loadNow("GamePlay 3");
     mother = find("Mother");
     ASSERT_NE(mother, nullptr);
@@ -221,6 +223,38 @@ TEST_F(HouseStations, BrushOnThePaintingRepaintsItAndCompletesTheLevel) {
   EXPECT_TRUE(shown("Canvas/CompletePanel"));
 }
 
+// Each contact repaints and completes on its own; the completion flow unlocks level 4 once.
+TEST_F(HouseStations, TwoBrushContactsASecondApartCompleteTwiceASecondApart) {
+  load(3, 3);
+  find("Mother/Hands/Slot12")->setActive(true);
+  standAt(1.0, -16, 90);
+  seconds(0.2);
+  standAt(5, -8);  // the hall, away from the canvas
+  seconds(0.8);
+  standAt(1.0, -16, 90);
+  seconds(3);
+  auto timesOf = [&](const std::string& op) {
+    std::vector<double> times;
+    for (size_t i = 0; i < ctx.trace.lines.size(); ++i)
+      if (ctx.trace.lines[i].find(" op=" + op + " ") != std::string::npos)
+        times.push_back(ctx.trace.stamps[i].gameTime);
+    return times;
+  };
+  const std::vector<double> repaints = timesOf("painting.changeColor");
+  const std::vector<double> completions = timesOf("UIManage.CompleteWait");
+  ASSERT_EQ(repaints.size(), 2u);
+  ASSERT_EQ(completions.size(), 2u);
+  EXPECT_NEAR(repaints[1] - repaints[0], 1, 1.5 * kFrame);
+  EXPECT_NEAR(completions[1] - completions[0], 1, 1.5 * kFrame);
+  EXPECT_TRUE(shown("Canvas/CompletePanel"));
+  EXPECT_EQ(ctx->prefs().getInt("ULockLevel"), 4);
+  EXPECT_EQ(std::count_if(ctx.trace.lines.begin(), ctx.trace.lines.end(),
+                          [](const std::string& line) {
+                            return line.starts_with("pref key=ULockLevel value=4");
+                          }),
+            1);
+}
+
 TEST_F(HouseStations, VacuumNozzleDrainsPampersOnLevelThirteen) {
   load(13);
   find("Mother/Hands/Slot18")->setActive(true);
@@ -315,7 +349,7 @@ TEST_F(HouseStations, TriggerVolumesKeepClearOfLevelZerosChain) {
     }
     return out;
   };
-  // The tap and the dispenser reach into their own pass points by design; the other stations
+  // The tap and the dispenser reach into their own pass points on purpose; the other stations
   // must not.
   const auto stations = volumesUnder({"House/Doors", "House/Bathroom", "House/LivingRoom",
                                       "House/Playroom", "House/Utility", "StepMarker"});

@@ -12,8 +12,8 @@
 
 #include <unistd.h>
 
+#include "engine/context/Context.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Context.h"
 #include "engine/core/FieldValue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

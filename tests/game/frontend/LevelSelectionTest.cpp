@@ -212,17 +212,53 @@ INSTANTIATE_TEST_SUITE_P(Levels, Choice,
                                            ChoiceCase{22, -1}, ChoiceCase{25, -1}),
                          [](const auto& p) { return "Level" + std::to_string(p.param.level); });
 
-TEST_F(Selection, AChoiceWhileTypingReplacesTheSentence) {
+TEST_F(Selection, AChoiceWhileTypingOnlyStopsItAndTheNextChoiceTypes) {
   open();
   ctx.frames(1, kFrame);
+  typeOut();
   manager->Level(3);
   runFor(2.5 * kTypingSpeed);
   ASSERT_TRUE(manager->istyping);
   manager->Level(4);
-  EXPECT_EQ(mission->text(), sentence(4).substr(0, 1));
+  EXPECT_EQ(prefs().getInt(prefkey::kLevel), 4);
+  EXPECT_EQ(shownPicture(), 4);
+  typeOut();
+  EXPECT_EQ(mission->text(), "");
+  EXPECT_EQ(popUp->text(), "");
+  EXPECT_FALSE(manager->istyping);
+  manager->Level(4);
   typeOut();
   EXPECT_EQ(mission->text(), sentence(4));
+}
+
+// A stop asked for while the last character waits must not stop the next typing.
+TEST_F(Selection, AStopDuringTheLastCharacterDoesNotCarryOver) {
+  open();
+  manager->sentences[6] = "ab";
+  ctx.frames(1, kFrame);
+  typeOut();
+  manager->Level(6);
+  runFor(1.5 * kTypingSpeed);
+  ASSERT_EQ(mission->text(), "ab");
+  ASSERT_TRUE(manager->istyping);
+  manager->Level(6);
+  typeOut();
+  manager->Level(6);
+  typeOut();
+  EXPECT_EQ(mission->text(), "ab");
+}
+
+TEST_F(Selection, DeactivationEndsTheTypingSoTheNextChoiceTypes) {
+  open();
+  ctx.frames(1, kFrame);
+  ASSERT_TRUE(manager->istyping);
+  manager->object().setActive(false);
+  manager->Level(7);  // stored, but an inactive selection types nothing
   EXPECT_FALSE(manager->istyping);
+  manager->object().setActive(true);
+  manager->Level(8);
+  typeOut();
+  EXPECT_EQ(mission->text(), sentence(8));
 }
 
 TEST_F(Selection, TypingAdvancesByUnitsAndNeverSplitsACharacter) {
@@ -257,7 +293,9 @@ TEST_F(Selection, MissionButtonRetypesTheChosenSentenceIntoThePopUp) {
   EXPECT_FALSE(manager->missionBtn);
 
   manager->missionCheck();
-  manager->Level(1);  // a level choice types beside the buttons again
+  manager->Level(1);  // stops the pop-up's typing at its next character
+  runFor(2 * kTypingSpeed);
+  manager->Level(1);  // and a level choice types beside the buttons again
   typeOut();
   EXPECT_EQ(mission->text(), sentence(1));
   EXPECT_EQ(popUp->text(), "");

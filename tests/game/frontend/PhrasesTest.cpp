@@ -1,8 +1,11 @@
 // The phrase table by market, and objects kept only in the market they are meant for.
 
+#include <memory>
 #include <string>
 
 #include "game/ads/ADManager.h"
+#include "game/ads/DesktopHost.h"
+#include "game/ads/Host.h"
 #include "game/core/Phrases.h"
 #include "tests/game/frontend/FrontEndFixture.h"
 
@@ -23,6 +26,8 @@ class Market : public FrontEnd, public ::testing::WithParamInterface<MarketCase>
  protected:
   void SetUp() override {
     if (GetParam().market == kNoScheduler) return;
+    // The scheduler asks the host for its ad mode when it starts.
+    installHost(*ctx, std::make_shared<DesktopHost>(*ctx, DesktopHostSettings{}));
     GameObject* object = make("ADManager", nullptr, false);
     auto* ads = object->addComponent<ADManager>();
     set(*ads, "Locale_area", FieldValue{static_cast<long long>(GetParam().market)});

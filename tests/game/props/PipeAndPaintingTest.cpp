@@ -1,6 +1,10 @@
 // The drain that swallows pampers on levels 13 and 17, and the painting that a brush
 // finishes: both end the level through the interface's completion.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/render/MeshRenderer.h"
 #include "game/props/painting.h"
 #include "game/props/pipe.h"
@@ -154,19 +158,25 @@ TEST_F(Painting, ABrushRepaintsItTwoSecondsLaterAndEndsTheLevel) {
   EXPECT_TRUE(completed());
 }
 
-TEST_F(Painting, ASecondBrushContactDoesNotEndTheLevelAgain) {
+// Each contact completes on its own; the unlock of the next level happens once.
+TEST_F(Painting, TwoContactsASecondApartCompleteTwiceASecondApart) {
+  ctx->prefs().setInt("ULockLevel", 20);
   touch();
   park();
-  seconds(1);
+  seconds(1 - 2 * kStep);
   touch();
   seconds(5);
-  EXPECT_TRUE(completed());
-  EXPECT_TRUE(art->completed());
-  EXPECT_EQ(winCounter(), 2) << "one completion";
-  park();
-  touch();
-  seconds(3);
-  EXPECT_EQ(winCounter(), 2);
+  std::vector<double> completions;
+  for (size_t i = 0; i < ctx.trace.lines.size(); ++i)
+    if (ctx.trace.lines[i].find("op=UIManage.CompleteWait") != std::string::npos)
+      completions.push_back(ctx.trace.stamps[i].gameTime);
+  ASSERT_EQ(completions.size(), 2u);
+  EXPECT_NEAR(completions[1] - completions[0], 1, 1.5 * kStep);
+  EXPECT_EQ(ctx->prefs().getInt("ULockLevel"), 21);
+  const auto unlocks = std::count_if(
+      ctx.trace.lines.begin(), ctx.trace.lines.end(),
+      [](const std::string& line) { return line.starts_with("pref key=ULockLevel value=21"); });
+  EXPECT_EQ(unlocks, 1);
 }
 
 TEST_F(Painting, AnythingButABrushLeavesItAsItIs) {

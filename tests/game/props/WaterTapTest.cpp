@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "game/props/WaterTap.h"
 #include "tests/game/props/MotherFixture.h"
 
@@ -81,8 +84,9 @@ TEST_P(TapAdvance, ReShowsTheCurrentPointWithoutCountingOn) {
   EXPECT_FALSE(points[2]->activeSelf());
   EXPECT_EQ(videoLevel(), 1);
   EXPECT_TRUE(tap->advancing());
-  ASSERT_FALSE(ctx.errors.empty());
-  EXPECT_EQ(ctx.errors.back(), GetParam().itemTag == tag::kFeeder ? "call2" : "call3");
+  const std::string marker = GetParam().itemTag == tag::kFeeder ? "call2" : "call3";
+  EXPECT_NE(std::find(ctx.logLines.begin(), ctx.logLines.end(), marker), ctx.logLines.end());
+  EXPECT_TRUE(ctx.errors.empty()) << "a marker line, not an error";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TapAdvance,

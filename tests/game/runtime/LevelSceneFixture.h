@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -5,6 +5,7 @@
 #include "game/ads/Host.h"
 #include "game/ads/ZentrixAdsManager.h"
 #include "game/character/RigidbodyFirstPersonController.h"
+#include "tests/game/character/WalkingMother.h"
 #include "tests/game/runtime/LevelSceneFixture.h"
 
 namespace cradle::test {
@@ -78,8 +79,7 @@ TEST_F(RewardedRevival, AdsOffReviveAtOnce) {
 }
 
 TEST_F(RewardedRevival, SpeedBoostLastsTwentySecondsAfterTheVideo) {
-  GameObject* mother = world().createObject("Mother");
-  auto* mover = mother->addComponent<RigidbodyFirstPersonController>();
+  auto* mover = addWalkingMother(world());
   startWithAds(1, 1);
   GameObject* offer = world().createObject("SpeedPanel");
   ui->speedPanel = offer;
@@ -94,8 +94,7 @@ TEST_F(RewardedRevival, SpeedBoostLastsTwentySecondsAfterTheVideo) {
 }
 
 TEST_F(RewardedRevival, FreeSpeedBoostNeedsNoVideo) {
-  GameObject* mother = world().createObject("Mother");
-  auto* mover = mother->addComponent<RigidbodyFirstPersonController>();
+  auto* mover = addWalkingMother(world());
   startWithAds(1, 1);
   ui->videoSpeed(1);
   EXPECT_FLOAT_EQ(mover->movementSettings().BuffTime, 20);

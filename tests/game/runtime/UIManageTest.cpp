@@ -213,6 +213,7 @@ class NextButton : public LevelScene, public ::testing::WithParamInterface<NextC
 
 TEST_P(NextButton, NeverStoresALevelAboveTheSurvivalLevel) {
   const NextCase& c = GetParam();
+  if (!isValidLevel(c.level)) ctx.expectError("stored \"Level\" 26 is outside 0\\.\\.25");
   start(c.level);
   play();
   ui->Next();

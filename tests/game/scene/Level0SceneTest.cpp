@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"

@@ -166,7 +166,7 @@ struct Written {
   int level;
   int step;
   Held held;
-  std::string actions;  // as written in the design table
+  std::string actions;  // in the short words of TaskStepText.h
 };
 
 // The rows that are not plain care routines, and a few routine ends.

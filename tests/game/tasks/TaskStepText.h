@@ -1,5 +1,5 @@
 #pragma once
-// Task steps as text, to compare a table's steps with the design tables as written: each
+// Task steps as text, to compare a table's steps with a listing written by hand: each
 // action has a short name ("+slot 3", "-point") and a written row's composite steps
 // ("take 3", "put 5", "pass with sound") expand into those names.
 

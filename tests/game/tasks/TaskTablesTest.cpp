@@ -1,5 +1,6 @@
-// The task scripts of levels 0 to 9 against a transcription of the design tables, and the
-// row forms (runs, strides, open ends, repeats) that the later levels' tables use.
+// The task scripts of levels 0 to 9 against an independent listing of every step's actions
+// in the short words of TaskStepText.h, and the row forms (runs, strides, open ends,
+// repeats) that the later levels' tables use.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct Expected {
   int level;
   int step;
   Held held;
-  std::string actions;  // as written in the design table
+  std::string actions;  // in the short words of TaskStepText.h
 };
 
 constexpr Held S = Held::kSame;
@@ -32,7 +33,7 @@ void diaper(std::vector<Expected>& rows, int level, int first, Held held, const 
     rows.push_back({level, first + i, held, std::string(steps[i]) + (i == 6 ? ", " + end : "")});
 }
 
-std::vector<Expected> designTables() {
+std::vector<Expected> expectedSteps() {
   std::vector<Expected> t = {
       {0, 0, S, "gesture, +slot 0, -placed, -point, sound clip"},
       {0, 1, K, "free rotation, -point"},
@@ -116,8 +117,8 @@ std::vector<Expected> designTables() {
   return t;
 }
 
-TEST(TaskTables, EveryStepOfLevelsZeroToNineRunsTheActionsOfItsDesignRow) {
-  for (const Expected& e : designTables()) {
+TEST(TaskTables, EveryStepOfLevelsZeroToNineRunsItsListedActions) {
+  for (const Expected& e : expectedSteps()) {
     SCOPED_TRACE("level " + std::to_string(e.level) + " step " + std::to_string(e.step));
     const TaskScript* script = taskScriptOf(e.level);
     ASSERT_NE(script, nullptr);
@@ -128,7 +129,7 @@ TEST(TaskTables, EveryStepOfLevelsZeroToNineRunsTheActionsOfItsDesignRow) {
   }
 }
 
-TEST(TaskTables, EachLevelEndsWhereItsDesignTableEnds) {
+TEST(TaskTables, EachLevelEndsAfterItsLastListedStep) {
   // The first step without a row, per level (level 1 arms the finish point at any step).
   const int firstEmpty[] = {4, -1, 3, 17, 1, 14, 17, 17, 12, 18};
   for (int level = 0; level <= 9; ++level) {

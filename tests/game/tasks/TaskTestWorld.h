@@ -54,8 +54,6 @@ inline constexpr const char* kBabyStates = R"({
   ]
 })";
 
-inline constexpr int kCueCount = 13;
-
 // Frames of 1/8 s add up exactly in game time.
 inline constexpr double kDt = 0.125;
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/World.h"

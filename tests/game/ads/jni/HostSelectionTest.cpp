@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/headless/RunOptions.h"
+#include "engine/session/RunOptions.h"
 #include "game/ads/DesktopHost.h"
 #include "game/ads/HostSettings.h"
 #include "tests/support/TestContext.h"

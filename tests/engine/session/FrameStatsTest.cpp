@@ -1,4 +1,4 @@
-#include "engine/headless/FrameStats.h"
+#include "engine/session/FrameStats.h"
 
 #include <gtest/gtest.h>
 

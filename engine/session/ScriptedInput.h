@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "engine/headless/InputScript.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/session/InputScript.h"
 
 namespace cradle {
 

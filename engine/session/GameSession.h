@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/headless/GameSetup.h"
-#include "engine/headless/RunOptions.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/session/GameSetup.h"
+#include "engine/session/RunOptions.h"
 
 namespace cradle {
 

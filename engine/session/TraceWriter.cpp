@@ -1,4 +1,4 @@
-#include "engine/headless/TraceWriter.h"
+#include "engine/session/TraceWriter.h"
 
 #include <cerrno>
 #include <cmath>

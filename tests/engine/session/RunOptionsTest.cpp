@@ -1,4 +1,4 @@
-#include "engine/headless/RunOptions.h"
+#include "engine/session/RunOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include <iosfwd>
 
-#include "engine/headless/GameSetup.h"
-#include "engine/headless/RunOptions.h"
+#include "engine/session/GameSetup.h"
+#include "engine/session/RunOptions.h"
 
 namespace cradle {
 

@@ -1,7 +1,7 @@
 // Scripted input reaches the game in the frame its time comes: the facade for axes, keys,
 // buttons and touches; buttons by binding or path; host messages; quit.
 
-#include "engine/headless/ScriptedInput.h"
+#include "engine/session/ScriptedInput.h"
 
 #include <gtest/gtest.h>
 

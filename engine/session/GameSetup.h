@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless/RunOptions.h"
 #include "engine/scene/LoadError.h"
+#include "engine/session/RunOptions.h"
 
 namespace cradle {
 

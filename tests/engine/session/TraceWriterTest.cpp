@@ -1,4 +1,4 @@
-#include "engine/headless/TraceWriter.h"
+#include "engine/session/TraceWriter.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "engine/headless/InputScript.h"
+#include "engine/session/InputScript.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

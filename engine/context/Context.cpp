@@ -1,4 +1,4 @@
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"

@@ -1,15 +1,15 @@
-#include "engine/headless/GameSession.h"
+#include "engine/session/GameSession.h"
 
 #include <iostream>
 #include <vector>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Context.h"
-#include "engine/headless/FrameStats.h"
-#include "engine/headless/InputScript.h"
-#include "engine/headless/ScriptedInput.h"
-#include "engine/headless/TraceWriter.h"
+#include "engine/context/Context.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/session/FrameStats.h"
+#include "engine/session/InputScript.h"
+#include "engine/session/ScriptedInput.h"
+#include "engine/session/TraceWriter.h"
 
 namespace cradle {
 

@@ -1,4 +1,4 @@
-#include "engine/headless/RunOptions.h"
+#include "engine/session/RunOptions.h"
 
 #include <algorithm>
 #include <array>
@@ -148,7 +148,7 @@ constexpr std::array kOptions = {
                 o.fullscreen = true;
                 return true;
               }},
-    OptionRow{"--verbose", "", "", "log info lines to stderr",
+    OptionRow{"--verbose", "", "", "log info and diagnostic lines to stderr",
               [](RunOptions& o, std::string_view) {
                 o.verbose = true;
                 return true;

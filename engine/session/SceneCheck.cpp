@@ -1,9 +1,9 @@
-#include "engine/headless/SceneCheck.h"
+#include "engine/session/SceneCheck.h"
 
 #include <ostream>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Context.h"
+#include "engine/context/Context.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
