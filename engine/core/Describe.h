@@ -10,8 +10,9 @@
 //     return type;
 //   }
 //
-// Field kinds follow the member's C++ type; operations take no argument or one string, int
-// or float, and an operation returning a Routine starts it as a timed sequence.
+// Field kinds follow the member's C++ type (a member of a settings struct is described as
+// .field("settings.speed", &T::settings_, &Settings::speed)); operations take no argument or one
+// string, int or float, and an operation returning a Routine starts it as a timed sequence.
 
 #include <charconv>
 #include <string>
@@ -164,6 +165,19 @@ class TypeBuilder {
     fields_.push_back({std::move(name), FieldTraits<M>::kind, element,
                        [member](Component& c, const FieldValue& v) {
                          return FieldTraits<M>::assign(static_cast<T&>(c).*member, v);
+                       }});
+    return *this;
+  }
+
+  // A member of a plain settings object the script holds by value. Its table name is
+  // "outer.inner"; a scene file sets it as {"outer": {"inner": value}}.
+  template <class S, class M>
+  TypeBuilder& field(std::string name, S T::*outer, M S::*inner) {
+    FieldKind element = FieldKind::Int;
+    if constexpr (FieldTraits<M>::kind == FieldKind::List) element = FieldTraits<M>::element;
+    fields_.push_back({std::move(name), FieldTraits<M>::kind, element,
+                       [outer, inner](Component& c, const FieldValue& v) {
+                         return FieldTraits<M>::assign(static_cast<T&>(c).*outer.*inner, v);
                        }});
     return *this;
   }

@@ -43,6 +43,9 @@ class Build {
   }
   bool readVec3(const json& entry, const char* key, const std::string& path, Vec3& out);
   void components(const json& list, GameObject& object);
+  // The members of a settings object: {"advancedSettings": {"shellOffset": 0.1}} sets the
+  // fields named "advancedSettings.shellOffset".
+  void settingsObject(Component& component, const std::string& key, const json& members);
 
   Context& context_;
   std::string file_;
@@ -148,12 +151,27 @@ void Build::components(const json& list, GameObject& object) {
         continue;
       }
       const FieldInfo* field = type->field(key);
+      if (!field && value.is_object()) {
+        settingsObject(*component, key, value);
+        continue;
+      }
       if (!field) {
         error(path, typeName + "." + key, "no such field");
         continue;
       }
       pending_.push_back({component, field, &value});
     }
+  }
+}
+
+void Build::settingsObject(Component& component, const std::string& key, const json& members) {
+  const ComponentType& type = component.type();
+  for (auto& [member, value] : members.items()) {
+    const std::string name = key + "." + member;
+    if (const FieldInfo* field = type.field(name))
+      pending_.push_back({&component, field, &value});
+    else
+      error(component.object().path(), type.name() + "." + name, "no such field");
   }
 }
 

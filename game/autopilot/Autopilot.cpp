@@ -1,6 +1,8 @@
 #include "game/autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string_view>
@@ -11,17 +13,25 @@
 #include "engine/headless/RunOptions.h"
 #include "engine/headless/ScriptedInput.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/autopilot/AutopilotResult.h"
 #include "game/autopilot/Steering.h"
+#include "game/autopilot/Throwing.h"
 #include "game/character/RigidbodyFirstPersonController.h"
+#include "game/core/ItemSlots.h"
+#include "game/core/LevelNumber.h"
 #include "game/core/Tags.h"
 #include "game/props/FoodAction.h"
 #include "game/props/MilkDispanser.h"
 #include "game/props/WaterTap.h"
 #include "game/props/coffee.h"
+#include "game/props/pipe.h"
+#include "game/props/trashScript.h"
 #include "game/runtime/GameManager.h"
 #include "game/runtime/UIManage.h"
 #include "game/tasks/PlayerController.h"
@@ -75,6 +85,17 @@ constexpr std::array kMeters = {
 };
 constexpr float kRefillBelow = 0.3f;
 constexpr float kRefilledAbove = 0.6f;
+// A refill lands a moment after the press; pressing again at once would take a second one.
+constexpr double kAfterHandButton = 0.5;
+
+// The throw: the diaper leaves the hand at this speed; aiming a little over the middle of
+// the mouth keeps the arc clear of the basket's near rim.
+constexpr const char* kThrowOp = "PlayerController.ThrowButton";
+constexpr float kThrowSpeed = 10;
+constexpr float kAimAboveMouth = 0.2f;
+constexpr float kAimedDegrees = 0.5f;
+constexpr float kAimShare = 0.3f;
+constexpr float kMaxAimDegrees = 6;
 
 // Appliances and the carried items they take. A dirty item is taken to the tap whatever
 // point is lit, since her capsule passes the washing point before the item reaches the
@@ -122,6 +143,15 @@ GameObject* litPoint(PlayerController& player) {
   return nullptr;
 }
 
+bool holdsA(const GameObject& object, const ComponentType& type) {
+  if (!object.activeInHierarchy()) return false;
+  for (const auto& c : object.components())
+    if (&c->type() == &type && c->enabled()) return true;
+  for (const auto& child : object.children())
+    if (holdsA(*child, type)) return true;
+  return false;
+}
+
 float fullness(const MeterRow& row, const Slider& slider) {
   return row.fillsUp ? 1 - slider.value() : slider.value();
 }
@@ -130,6 +160,7 @@ void release(Input& input) {
   input.setAxis("Vertical", 0);
   input.setAxis("Horizontal", 0);
   input.setAxis("Mouse X", 0);
+  input.setAxis("Mouse Y", 0);
 }
 
 }  // namespace
@@ -140,14 +171,19 @@ void Autopilot::afterFrame(Context& context) {
       context.requestQuit();
     return;
   }
+  if (startedAt_ < 0) startedAt_ = context.clock().realTime();
   Input& input = context.input();
   UIManage* ui = UIManage::instance(context);
   PlayerController* player = PlayerController::instance(context);
-  if (!ui || !player) {
+  const GameManager* manager = GameManager::instance(context);
+  // A stored level outside the table sets nothing up and leaves game time frozen.
+  const bool levelSetUp = manager && isValidLevel(manager->level());
+  if (!ui || !player || !levelSetUp) {
     release(input);
-    if (context.clock().realTime() < kLevelGraceSeconds) return;
-    context.log().error("autopilot: scene '" + context.scenes().current() +
-                        "' has no level to play (no UIManage or PlayerController)");
+    if (context.clock().realTime() - startedAt_ < kLevelGraceSeconds) return;
+    context.log().error(
+        "autopilot: scene '" + context.scenes().current() + "' has no level to play (" +
+        (!ui || !player ? "no UIManage or PlayerController" : "no level set up") + ")");
     return finish(context, ui, player, false);
   }
   if (shown(ui->completePanel) || shown(ui->failedPanel))
@@ -158,6 +194,7 @@ void Autopilot::afterFrame(Context& context) {
     return;
   }
   if (context.clock().timeScale() == 0 || context.clock().gameTime() < waitUntil_) return;
+  if (throwAtBasket(context, *player)) return;
   if (std::optional<Goal> goal = chooseGoal(context, *player))
     walkTo(context, player->object(), *goal);
 }
@@ -166,6 +203,7 @@ std::optional<Autopilot::Goal> Autopilot::chooseGoal(Context& context, PlayerCon
   GameObject& mother = player.object();
   if (std::optional<Goal> refill = refillGoal(context, mother.transform().position()))
     return refill;
+  if (std::optional<Goal> pamper = pamperGoal(context, mother)) return pamper;
   GameObject* point = litPoint(player);
   if (!point) return std::nullopt;
   Goal goal{point, point->transform().position()};
@@ -195,23 +233,103 @@ std::optional<Autopilot::Goal> Autopilot::refillGoal(Context& context, Vec3 moth
   }
   for (size_t i = 0; refilling_ < 0 && i < kMeters.size(); ++i)
     if (Slider* slider = meterOf(kMeters[i]);
-        slider && fullness(kMeters[i], *slider) < kRefillBelow)
+        slider && fullness(kMeters[i], *slider) < kRefillBelow) {
       refilling_ = static_cast<int>(i);
+      refillStation_ = {};
+    }
   if (refilling_ < 0) return std::nullopt;
 
-  const MeterRow& row = kMeters[refilling_];
-  GameObject* nearest = nullptr;
-  for (GameObject* station : context.world().findAllWithTag(row.stationTag)) {
-    if (!row.usable(*station)) continue;
-    if (!nearest || floorDistance(station->transform().position(), mother) <
-                        floorDistance(nearest->transform().position(), mother))
-      nearest = station;
-  }
-  if (!nearest) {
+  GameObject* station = refillStation(context, mother);
+  if (!station) {
     refilling_ = -1;  // nothing left to refill at: the task chain goes on
     return std::nullopt;
   }
-  return Goal{nearest, nearest->transform().position(), row.clickOp};
+  return Goal{station, station->transform().position(), kMeters[refilling_].clickOp};
+}
+
+GameObject* Autopilot::refillStation(Context& context, Vec3 mother) {
+  const MeterRow& row = kMeters[refilling_];
+  if (GameObject* kept = refillStation_.get();
+      kept && kept->activeInHierarchy() && row.usable(*kept))
+    return kept;
+  // By the walk, not the straight line: a station behind a table is further than it looks,
+  // and choosing by sight flips between two stations as she walks.
+  const WaypointGraph graph = waypointGraphOf(context.world());
+  GameObject* best = nullptr;
+  float bestLength = 0;
+  for (GameObject* station : context.world().findAllWithTag(row.stationTag)) {
+    if (!station->activeInHierarchy() || !row.usable(*station)) continue;
+    const Vec3 at = station->transform().position();
+    float length = walkLength(graph, mother, at);
+    if (graph.size() == 0) length = floorDistance(mother, at);
+    if (!best || length < bestLength) {
+      best = station;
+      bestLength = length;
+    }
+  }
+  refillStation_ = best;
+  return best;
+}
+
+std::optional<Autopilot::Goal> Autopilot::pamperGoal(Context& context, GameObject& mother) {
+  if (!holdsA(mother, pipe::staticType())) return std::nullopt;
+  const Vec3 at = mother.transform().position();
+  GameObject* nearest = nullptr;
+  for (GameObject* pamper : context.world().findAllWithTag(tag::kPamper)) {
+    if (!pamper->activeInHierarchy()) continue;
+    if (!nearest || floorDistance(pamper->transform().position(), at) <
+                        floorDistance(nearest->transform().position(), at))
+      nearest = pamper;
+  }
+  if (!nearest) return std::nullopt;
+  return Goal{nearest, nearest->transform().position()};
+}
+
+bool Autopilot::throwAtBasket(Context& context, PlayerController& player) {
+  GameObject* diaper = player.slot(slot::kThrowableDiaper);
+  if (!diaper || !diaper->activeInHierarchy()) return false;
+  // In flight, or lying where it fell until the floor hands it back.
+  if (diaper->getComponent<RigidBody>()) return true;
+  Button* throwButton = findButtonBoundTo(context, kThrowOp);
+  if (!throwButton) return false;
+  if (GameObject* point = litPoint(player); point && point->compareTag(tag::kCheckPoint))
+    return false;
+  GameObject* mouth = nullptr;
+  for (GameObject* basket : context.world().findAllWithTag(tag::kBasket))
+    if (basket->activeInHierarchy() && basket->getComponent<trashScript>()) {
+      mouth = basket;
+      break;
+    }
+  if (!mouth) return false;
+
+  GameObject& mother = player.object();
+  auto* body = mother.getComponent<RigidbodyFirstPersonController>();
+  Camera* camera = nullptr;
+  for (const auto& child : mother.children())
+    if (!camera) camera = child->getComponent<Camera>();
+  if (!body || !camera) return false;
+
+  const Vec3 from = diaper->transform().position();
+  const Vec3 target = mouth->transform().position() + Vec3{0, kAimAboveMouth, 0};
+  const float gravity = -context.physics().gravity().y;
+  const std::optional<float> elevation = throwElevation(from, target, kThrowSpeed, gravity);
+  if (!elevation) return false;  // out of reach from here
+
+  const float yawError =
+      headingError(mother.transform().forward(), mother.transform().position(), target);
+  const float pitchError = *elevation - elevationOf(camera->object().transform().forward());
+  if (std::abs(yawError) < kAimedDegrees && std::abs(pitchError) < kAimedDegrees) {
+    throwButton->click();
+    return true;
+  }
+  auto aimAxis = [](float error, float sensitivity) {
+    const float turn = std::clamp(error * kAimShare, -kMaxAimDegrees, kMaxAimDegrees);
+    return sensitivity > 0 ? turn / sensitivity : 0;
+  };
+  Input& input = context.input();
+  input.setAxis("Mouse X", aimAxis(yawError, body->mouseLook().XSensitivity));
+  input.setAxis("Mouse Y", aimAxis(pitchError, body->mouseLook().YSensitivity));
+  return true;
 }
 
 void Autopilot::walkTo(Context& context, GameObject& mother, const Goal& goal) {
@@ -220,6 +338,7 @@ void Autopilot::walkTo(Context& context, GameObject& mother, const Goal& goal) {
   if (goal.clickOp)
     if (Button* hand = findButtonBoundTo(context, goal.clickOp)) {
       hand->click();
+      waitUntil_ = context.clock().gameTime() + kAfterHandButton;
       return;
     }
   if (goal.object.get() != plannedFor_.get() ||
@@ -284,9 +403,10 @@ void Autopilot::finish(Context& context, const UIManage* ui, const PlayerControl
     result.level = manager->level();
     result.ticksLeft = manager->timeCount;
   }
-  result.gameSeconds = context.clock().gameTime();
+  result.gameSeconds = context.clock().gameTime() - gameTimeOrigin_;
   if (player) result.steps = player->counter();
   out_ << resultLine(result) << std::endl;
+  result_ = result;
   finishedAt_ = context.clock().realTime();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Plays the running level as a player would, through the input facade and button clicks
 // only: dismisses the level text, walks the waypoint graph to the lit task point (or the
-// appliance that takes the carried item, or a refill when a needs meter runs low), waits
-// while the game holds the mother (hopping off an edge she stays caught on), and reports one
-// result line when the completion or failure panel shows.
+// appliance that takes the carried item, or a refill when a needs meter runs low, or the
+// pampers while the vacuum is in hand), throws the diaper at the basket when the throw
+// button shows, waits while the game holds the mother (hopping off an edge she stays caught
+// on), and reports one result line when the completion or failure panel shows.
 //
 // It runs between frames, so what it writes is the input of the next frame; it finds the
 // game's objects afresh each time, so scene loads need nothing from it.
@@ -15,6 +16,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vec3.h"
+#include "game/autopilot/AutopilotResult.h"
 #include "game/autopilot/PathPlanner.h"
 
 namespace cradle {
@@ -27,11 +29,15 @@ struct RunOptions;
 
 class Autopilot {
  public:
-  // `quitWhenDone`: end the run a second after the result line is written.
-  Autopilot(std::ostream& out, bool quitWhenDone) : out_(out), quitWhenDone_(quitWhenDone) {}
+  // `quitWhenDone`: end the run a second after the result line is written. The result's
+  // game seconds count from `gameTimeOrigin` (a level entered later in the run).
+  Autopilot(std::ostream& out, bool quitWhenDone, double gameTimeOrigin = 0)
+      : out_(out), quitWhenDone_(quitWhenDone), gameTimeOrigin_(gameTimeOrigin) {}
 
   void afterFrame(Context& context);
   bool finished() const { return finished_; }
+  // What the result line said; meaningful once finished().
+  const AutopilotResult& result() const { return result_; }
 
  private:
   struct Goal {
@@ -42,6 +48,14 @@ class Autopilot {
 
   std::optional<Goal> chooseGoal(Context& context, PlayerController& player);
   std::optional<Goal> refillGoal(Context& context, Vec3 mother);
+  // The station of the meter being refilled: kept while it has something left, else the
+  // one with the shortest walk.
+  GameObject* refillStation(Context& context, Vec3 mother);
+  // While the vacuum is in her hands: the nearest pamper still lying about.
+  std::optional<Goal> pamperGoal(Context& context, GameObject& mother);
+  // At the throw line with the diaper in hand: turns to the basket and throws; true while a
+  // throw is being aimed or is in flight.
+  bool throwAtBasket(Context& context, PlayerController& player);
   void walkTo(Context& context, GameObject& mother, const Goal& goal);
   bool held(Context& context, Vec3 mother, bool pushing);
   // Without an interface or a mother the result is a failure with what is known.
@@ -49,8 +63,11 @@ class Autopilot {
 
   std::ostream& out_;
   bool quitWhenDone_;
+  double gameTimeOrigin_;
   bool finished_ = false;
+  double startedAt_ = -1;  // real time of the first look at the scene
   double finishedAt_ = 0;  // real time of the result
+  AutopilotResult result_;
 
   ObjectRef plannedFor_;
   Vec3 plannedGoal_;
@@ -59,6 +76,7 @@ class Autopilot {
   size_t nextNode_ = 0;
 
   int refilling_ = -1;  // the meter row being refilled, -1 when none
+  ObjectRef refillStation_;
 
   Vec3 lastSample_;
   double sampledAt_ = -1;

@@ -18,20 +18,19 @@ float floorDistance(Vec3 a, Vec3 b) {
   return Vec3{a.x - b.x, 0, a.z - b.z}.length();
 }
 
-void collectWaypoints(GameObject& object, std::vector<GameObject*>& out) {
-  if (!object.activeInHierarchy()) return;
+void collectWaypoints(GameObject& object, bool (*shown)(const GameObject&),
+                      std::vector<GameObject*>& out) {
+  if (!shown(object)) return;
   if (auto* waypoint = object.getComponent<Waypoint>(); waypoint && waypoint->enabled())
     out.push_back(&object);
   for (const auto& child : object.children())
-    collectWaypoints(*child, out);
+    collectWaypoints(*child, shown, out);
 }
 
-}  // namespace
-
-WaypointGraph waypointGraphOf(const World& world) {
+WaypointGraph graphOf(const World& world, bool (*shown)(const GameObject&)) {
   std::vector<GameObject*> nodes;
   for (const auto& root : world.roots())
-    collectWaypoints(*root, nodes);
+    collectWaypoints(*root, shown, nodes);
   std::unordered_map<const GameObject*, int> index;
   for (size_t i = 0; i < nodes.size(); ++i)
     index.emplace(nodes[i], static_cast<int>(i));
@@ -44,6 +43,16 @@ WaypointGraph waypointGraphOf(const World& world) {
       if (auto found = index.find(link.get()); found != index.end()) links.push_back(found->second);
   }
   return graph;
+}
+
+}  // namespace
+
+WaypointGraph waypointGraphOf(const World& world) {
+  return graphOf(world, [](const GameObject& o) { return o.activeInHierarchy(); });
+}
+
+WaypointGraph waypointGraphAsBuilt(const World& world) {
+  return graphOf(world, [](const GameObject& o) { return o.activeSelf(); });
 }
 
 int nearestNode(const WaypointGraph& graph, Vec3 point) {
@@ -91,6 +100,16 @@ std::vector<int> planPath(const WaypointGraph& graph, int start, int goal) {
   for (int node = goal; node != -1; node = from[node])
     path.insert(path.begin(), node);
   return path;
+}
+
+float walkLength(const WaypointGraph& graph, Vec3 from, Vec3 to) {
+  const int start = nearestNode(graph, from), goal = nearestNode(graph, to);
+  const std::vector<int> path = planPath(graph, start, goal);
+  if (path.empty()) return std::numeric_limits<float>::infinity();
+  float length = floorDistance(from, graph.positions[start]);
+  for (size_t i = 1; i < path.size(); ++i)
+    length += floorDistance(graph.positions[path[i - 1]], graph.positions[path[i]]);
+  return length + floorDistance(graph.positions[goal], to);
 }
 
 }  // namespace cradle

@@ -18,6 +18,8 @@ struct WaypointGraph {
 
 // Every active Waypoint of the world; links to missing or inactive waypoints are dropped.
 WaypointGraph waypointGraphOf(const World& world);
+// The same from the objects' own flags, for a scene that is built but not running.
+WaypointGraph waypointGraphAsBuilt(const World& world);
 
 // The node closest to `point` on the floor plane, or -1 for an empty graph.
 int nearestNode(const WaypointGraph& graph, Vec3 point);
@@ -25,5 +27,9 @@ int nearestNode(const WaypointGraph& graph, Vec3 point);
 // The nodes from start to goal, both included; empty when goal cannot be reached or either
 // index is out of range. Equal costs resolve to the lower node index, so a walk repeats.
 std::vector<int> planPath(const WaypointGraph& graph, int start, int goal);
+
+// How far a walk from `from` to `to` goes: to the nearest node, along the graph, and on to
+// the point; infinity when the graph cannot lead from one to the other.
+float walkLength(const WaypointGraph& graph, Vec3 from, Vec3 to);
 
 }  // namespace cradle

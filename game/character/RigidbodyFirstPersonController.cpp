@@ -44,15 +44,33 @@ void setShown(const ObjectRef& object, bool shown) {
 
 const ComponentType& RigidbodyFirstPersonController::staticType() {
   using C = RigidbodyFirstPersonController;
-  static const ComponentType type = describe<C>("RigidbodyFirstPersonController")
-                                        .field("cam", &C::cam_)
-                                        .field("footstepdelay", &C::footstepdelay_)
-                                        .field("joyStickTutorial", &C::joyStickTutorial_)
-                                        .field("swipeToRotate", &C::swipeToRotate_)
-                                        .field("followFootprints", &C::followFootprints_)
-                                        .field("rotation", &C::rotation_)
-                                        .field("m_FootstepSounds", &C::m_FootstepSounds)
-                                        .build();
+  using M = MovementSettings;
+  using A = AdvancedSettings;
+  constexpr auto move = &C::movementSettings_;
+  constexpr auto advanced = &C::advancedSettings_;
+  static const ComponentType type =
+      describe<C>("RigidbodyFirstPersonController")
+          .field("cam", &C::cam_)
+          .field("movementSettings.BuffTime", move, &M::BuffTime)
+          .field("movementSettings.ForwardSpeed", move, &M::ForwardSpeed)
+          .field("movementSettings.BackwardSpeed", move, &M::BackwardSpeed)
+          .field("movementSettings.StrafeSpeed", move, &M::StrafeSpeed)
+          .field("movementSettings.RunMultiplier", move, &M::RunMultiplier)
+          .field("movementSettings.JumpForce", move, &M::JumpForce)
+          .field("movementSettings.CurrentTargetSpeed", move, &M::CurrentTargetSpeed)
+          .field("advancedSettings.groundCheckDistance", advanced, &A::groundCheckDistance)
+          .field("advancedSettings.stickToGroundHelperDistance", advanced,
+                 &A::stickToGroundHelperDistance)
+          .field("advancedSettings.slowDownRate", advanced, &A::slowDownRate)
+          .field("advancedSettings.airControl", advanced, &A::airControl)
+          .field("advancedSettings.shellOffset", advanced, &A::shellOffset)
+          .field("footstepdelay", &C::footstepdelay_)
+          .field("joyStickTutorial", &C::joyStickTutorial_)
+          .field("swipeToRotate", &C::swipeToRotate_)
+          .field("followFootprints", &C::followFootprints_)
+          .field("rotation", &C::rotation_)
+          .field("m_FootstepSounds", &C::m_FootstepSounds)
+          .build();
   return type;
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -58,6 +59,14 @@ TEST(PlanPathTies, TakesTheLowerNodeIndex) {
   g.positions = {{0, 0, 0}, {1, 0, 1}, {1, 0, -1}, {2, 0, 0}};
   g.links = {{2, 1}, {0, 3}, {0, 3}, {2, 1}};
   EXPECT_EQ(planPath(g, 0, 3), (std::vector<int>{0, 1, 3}));
+}
+
+TEST(WalkLength, GoesByTheGraphNotTheStraightLine) {
+  const WaypointGraph g = square();
+  // From beside node 1 to beside node 2 along their link, and from 1 to 3 round the square.
+  EXPECT_NEAR(walkLength(g, {4.5f, 0, 0}, {4.5f, 0, 6}), 0.5f + 6 + 0.5f, 1e-4f);
+  EXPECT_NEAR(walkLength(g, {4, 0, 0}, {0, 0, 6}), 10, 1e-4f);
+  EXPECT_TRUE(std::isinf(walkLength(g, {0, 0, 0}, {20, 0, 21})));
 }
 
 TEST(NearestNode, MeasuresOnTheFloorPlane) {
