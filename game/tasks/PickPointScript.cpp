@@ -292,7 +292,7 @@ void PickPointScript::run(const TaskAction& action) {
       break;
     case Act::kTimePlus:
       if (runtime)
-        runtime->giventime += action.arg;
+        runtime->raiseDeadline(action.arg);
       else
         log.warning("PickPointScript: no GameManager to raise giventime");
       break;
