@@ -37,24 +37,24 @@ const std::string kFailedPanel = "Canvas/FailedPanel";
 const std::string kTexts = "Canvas/TextPanel/LevelTexts/";
 
 Pred is(const std::string& ev) {
-  return [ev](const json& e) { return e["ev"] == ev; };
+  return [ev](const json& e) { return e.value("ev", "") == ev; };
 }
 Pred isCall(const std::string& op) {
-  return [op](const json& e) { return e["ev"] == "call" && e["op"] == op; };
+  return [op](const json& e) { return e.value("ev", "") == "call" && e["op"] == op; };
 }
 Pred isActive(const std::string& path, bool value) {
   return [=](const json& e) {
-    return e["ev"] == "active" && e["path"] == path && e["value"] == value;
+    return e.value("ev", "") == "active" && e["path"] == path && e["value"] == value;
   };
 }
 Pred isScene(const std::string& name) {
-  return [name](const json& e) { return e["ev"] == "scene" && e["name"] == name; };
+  return [name](const json& e) { return e.value("ev", "") == "scene" && e["name"] == name; };
 }
 Pred isText(const std::string& path) {
-  return [path](const json& e) { return e["ev"] == "text" && e["path"] == path; };
+  return [path](const json& e) { return e.value("ev", "") == "text" && e["path"] == path; };
 }
 Pred isTimescale(double value) {
-  return [value](const json& e) { return e["ev"] == "timescale" && e["value"] == value; };
+  return [value](const json& e) { return e.value("ev", "") == "timescale" && e["value"] == value; };
 }
 
 double at(const json& e) {
@@ -128,7 +128,7 @@ TEST_P(SurvivalAutopilot, PlaysEveryStepBeforeTheGrowingDeadline) {
   EXPECT_EQ((*first)["value"], kDeadline);
   int deadline = kDeadline, raises = 0;
   for (auto it = std::next(first); it != run.trace.end(); ++it) {
-    if ((*it)["ev"] != "deadline") continue;
+    if ((*it).value("ev", "") != "deadline") continue;
     EXPECT_GT((*it)["by"].get<int>(), 0);
     deadline += (*it)["by"].get<int>();
     EXPECT_EQ((*it)["value"], deadline);
@@ -140,21 +140,23 @@ TEST_P(SurvivalAutopilot, PlaysEveryStepBeforeTheGrowingDeadline) {
   // Every step ran, except those inside the dispenser, whose own advance passed them.
   std::set<int> ran;
   for (const json& e : run.trace)
-    if (e["ev"] == "task" && e["level"] == 25) ran.insert(e["step"].get<int>());
+    if (e.value("ev", "") == "task" && e["level"] == 25) ran.insert(e["step"].get<int>());
   for (int step = 0; step < kSteps; ++step) {
     if (!kDispenserSteps.count(step)) {
       EXPECT_TRUE(ran.count(step)) << "step " << step;
       continue;
     }
     EXPECT_FALSE(ran.count(step)) << "step " << step;
-    auto into =
-        run.find([step](const json& e) { return e["ev"] == "chain" && e["counter"] == step; });
+    auto into = run.find(
+        [step](const json& e) { return e.value("ev", "") == "chain" && e["counter"] == step; });
     auto past = run.find(
-        [step](const json& e) { return e["ev"] == "chain" && e["counter"] == step + 1; }, into);
+        [step](const json& e) { return e.value("ev", "") == "chain" && e["counter"] == step + 1; },
+        into);
     ASSERT_TRUE(run.found(past)) << "step " << step;
     EXPECT_GT(run.count(
                   [](const json& e) {
-                    return e["ev"] == "call" && e["path"] == "House/Kitchen/MilkDispenser";
+                    return e.value("ev", "") == "call" &&
+                           e["path"] == "House/Kitchen/MilkDispenser";
                   },
                   into, past),
               0)
@@ -184,18 +186,40 @@ TEST_F(SurvivalRun, IdleFailsWhenTheHungerMeterRunsOut) {
   EXPECT_EQ(run.count(isActive(kFailedPanel, true)), 1);
 }
 
+// A copy of the game's assets whose survival scene starts its clock at `ticks` (the level
+// keeps the scene's starting value), so a run reaches the deadline in a minute of game time.
+fs::path assetsWithClockAt(const fs::path& dir, int ticks) {
+  const fs::path assets = dir / "assets";
+  fs::copy(CRADLE_ASSET_DIR, assets, fs::copy_options::recursive);
+  const fs::path scene = assets / "scenes" / "SurvivalMode.json";
+  json doc = json::parse(test::slurp(scene));
+  for (json& o : doc["objects"])
+    if (o["name"] == "GameManager")
+      for (json& c : o["components"])
+        if (c["type"] == "GameManager") c["timeCount"] = ticks;
+  std::ofstream(scene) << doc.dump();
+  return assets;
+}
+
 // With hunger, toilet and coffee refilled through host messages, the clock reaches the
 // deadline: the failure panel shows at tick 3000, and a revive moves the deadline 30 ticks on.
 TEST_F(SurvivalRun, MetersKeptFullFailAtTheDeadlineAndARevivePutsItOff) {
+  constexpr int kStart = kDeadline - 90;
   std::vector<Step> steps = {{0.2, click("Canvas/TextPanel/OKButton")}};
-  for (double t = 40; t < 2140; t += 40)
+  for (double t = 9; t < 100; t += 9)
     for (const char* op : {"IncreaseHungerSlider", "LowToiletSlider", "IncreasecoffeeSlider"})
       steps.push_back({t, message("GameManager", op)});
-  steps.push_back({2110, click(kFailedPanel + "/ReviveButton")});
-  steps.push_back({2140, kQuit});
+  steps.push_back({70, click(kFailedPanel + "/ReviveButton")});
+  steps.push_back({100, kQuit});
   std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
-  const Played run = playLevel(steps);
+  const Played run = play(steps, "--scene SurvivalMode --pref Level=25 --assets " +
+                                     assetsWithClockAt(dir_, kStart).string());
   ASSERT_EQ(run.status, 0) << run.err;
+  auto start = run.find(isText(kClock));
+  ASSERT_TRUE(run.found(start));
+  EXPECT_EQ(ticksOf((*start)["value"]), kStart);
+  auto slider = run.find(is("slider"));
+  ASSERT_TRUE(run.found(slider)) << "the meters ran";
 
   auto failed = run.find(isActive(kFailedPanel, true));
   ASSERT_TRUE(run.found(failed));
@@ -317,8 +341,8 @@ TEST_P(SurvivalScenes, OffersSpeedOnlyInTheSurvivalSceneAndCompletesWithoutNext)
             {4.5, kQuit}},
            std::string("--seed 2 --pref Level=25 --scene '") + GetParam().scene + "'");
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_TRUE(
-      run.found(run.find([](const json& e) { return e["ev"] == "task" && e["step"] == 0; })));
+  ASSERT_TRUE(run.found(
+      run.find([](const json& e) { return e.value("ev", "") == "task" && e["step"] == 0; })));
 
   auto offer = run.find(isActive("Canvas/SpeedPanel", true));
   ASSERT_EQ(run.found(offer), GetParam().offersSpeed);
@@ -326,8 +350,9 @@ TEST_P(SurvivalScenes, OffersSpeedOnlyInTheSurvivalSceneAndCompletesWithoutNext)
     auto declined = run.find(isActive("Canvas/SpeedPanel", false), offer);
     ASSERT_TRUE(run.found(declined));
     EXPECT_EQ(
-        run.count([](const json& e) { return e["ev"] == "host" && e["method"] == "showVideo"; },
-                  offer, declined),
+        run.count(
+            [](const json& e) { return e.value("ev", "") == "host" && e["method"] == "showVideo"; },
+            offer, declined),
         0);
   } else {
     EXPECT_NE(run.err.find("input line 4"), std::string::npos) << "no offer to decline";
