@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the documentation screenshots with the windowed client under a virtual X server:
-# the main menu, the level selection and level 0 at its start (clock, level text panel,
-# the cue over the baby). Every shot is a fixed number of frames of --dt game time each,
+# the main menu, the level selection, level 0 at its start (clock, level text panel,
+# the cue over the baby) and the survival level running (its clock counting up, the meters
+# after their first steps). Every shot is a fixed number of frames of --dt game time each,
 # so the pictures do not depend on the machine's speed.
 #   scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -10,7 +11,8 @@ bin="${1:-build}/bin/cradle"
 out=docs/screenshots
 mkdir -p "$out"
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+input=$(mktemp)
+trap 'rm -rf "$data" "$input"' EXIT
 export SDL_AUDIODRIVER=dummy
 
 shot() {  # FILE FRAMES ARGS...
@@ -28,3 +30,9 @@ shot() {  # FILE FRAMES ARGS...
 shot menu.png 150 --scene Menu --host ads=off
 shot level-selection.png 150 --scene LevelSelection --host ads=off
 shot level0-start.png 150 --scene "GamePlay 3" --pref Level=0
+# The survival level's text dismissed at once; the mother waits at her spawn, so no point is
+# passed and no speed offer covers the view, while the meters take their first steps (10 to
+# 12.5 s in).
+echo '{"at": 0.3, "do": "click", "path": "Canvas/TextPanel/OKButton"}' >"$input"
+shot survival-running.png 900 --scene SurvivalMode --pref Level=25 --pref ULockLevel=3 \
+  --host ads=off --input "$input"
