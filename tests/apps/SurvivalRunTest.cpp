@@ -267,58 +267,80 @@ void expectStartsBehindItsText(const Played& run, test::Trace::const_iterator fr
   EXPECT_EQ((*tick)["value"], "0:1");
 }
 
+// A press in a scene whose time the pause had stopped loads the survival scene: its loader
+// lets time run, and its text panel stops it again in that same frame.
+void expectRunsAgainThenHolds(const Played& run, test::Trace::const_iterator press) {
+  auto stopped = run.findBefore(is("timescale"), press);
+  ASSERT_TRUE(run.found(stopped));
+  EXPECT_EQ((*stopped)["value"], 0) << "the pause stopped time";
+  auto scene = run.find(isScene("SurvivalMode"), press);
+  ASSERT_TRUE(run.found(scene));
+  auto runs = run.find(isTimescale(1), press);
+  ASSERT_TRUE(run.found(runs));
+  auto held = run.find(isTimescale(0), runs);
+  ASSERT_TRUE(run.found(held));
+  EXPECT_EQ((*runs)["frame"], (*held)["frame"]);
+  EXPECT_LE(std::abs((*held)["frame"].get<long long>() - (*scene)["frame"].get<long long>()), 1);
+}
+
 struct EntryCase {
   const char* name;
   const char* args;
   std::vector<Step> steps;  // up to the press that opens the survival scene
+  const char* opener;       // the operation of that press
+  bool fromPause;           // pressed while the pause had stopped time
 };
 
 class SurvivalRoute : public SurvivalRun, public ::testing::WithParamInterface<EntryCase> {};
 
-// From the menu's survival button or the selection's survival entry, the loading bar opens
-// "SurvivalMode"; a restart from the paused level reloads it, again behind its text panel,
-// where the pause had stopped time.
-TEST_P(SurvivalRoute, LoadsTheSurvivalSceneAndRestartReloadsIt) {
-  std::vector<Step> steps = GetParam().steps;
+// The menu's survival button, the selection's survival entry and Next on a completed (and
+// then paused) level 24 open "SurvivalMode" behind its text panel; a restart from the paused
+// survival level reloads it the same way.
+TEST_P(SurvivalRoute, OpensTheSurvivalSceneAndRestartReloadsIt) {
+  const EntryCase& c = GetParam();
+  std::vector<Step> steps = c.steps;
   for (const Step& s : std::vector<Step>{{5.0, click("Canvas/TextPanel/OKButton")},
                                          {8.0, click("Canvas/HUD/PauseButton")},
                                          {10.0, click("Canvas/PausedPanel/RestartButton")},
                                          {12.0, click("Canvas/TextPanel/OKButton")},
                                          {14.0, kQuit}})
     steps.push_back(s);
-  const Played run = play(steps, GetParam().args);
+  const Played run = play(steps, c.args);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err.find("input line"), std::string::npos) << run.err;
 
-  auto first = run.find(isScene("SurvivalMode"));
-  ASSERT_TRUE(run.found(first));
-  expectStartsBehindItsText(run, run.trace.begin());
-  auto restart = run.find(isCall("UIManage.Restart"), first);
+  auto opened = run.find(isCall(c.opener));
+  ASSERT_TRUE(run.found(opened));
+  if (c.fromPause) expectRunsAgainThenHolds(run, opened);
+  expectStartsBehindItsText(run, opened);
+  auto restart = run.find(isCall("UIManage.Restart"), opened);
   ASSERT_TRUE(run.found(restart));
-  auto stopped = run.findBefore(is("timescale"), restart);
-  ASSERT_TRUE(run.found(stopped));
-  EXPECT_EQ((*stopped)["value"], 0) << "the pause stopped time";
-  auto second = run.find(isScene("SurvivalMode"), restart);
-  ASSERT_TRUE(run.found(second));
-  // The new scene's loader lets time run, and its text panel stops it again in that frame.
-  auto runs = run.find(isTimescale(1), restart);
-  ASSERT_TRUE(run.found(runs));
-  auto held = run.find(isTimescale(0), runs);
-  ASSERT_TRUE(run.found(held));
-  EXPECT_EQ((*runs)["frame"], (*held)["frame"]);
-  EXPECT_LE(std::abs((*held)["frame"].get<long long>() - (*second)["frame"].get<long long>()), 1);
+  expectRunsAgainThenHolds(run, restart);
   expectStartsBehindItsText(run, restart);
+  EXPECT_EQ(run.count(isScene("SurvivalMode")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, SurvivalRoute,
     ::testing::Values(EntryCase{"MenuButton",
                                 "--scene Menu --pref ULockLevel=3",
-                                {{0.5, click("Canvas/MenuPanel/SurvivalMode")}}},
+                                {{0.5, click("Canvas/MenuPanel/SurvivalMode")}},
+                                "SurvivalModeManagerScrit.Level",
+                                false},
                       EntryCase{"SelectionEntry",
                                 "--scene LevelSelection --pref ULockLevel=25",
                                 {{0.5, click("Canvas/LevelPanel/Levels/Level25")},
-                                 {1.0, click("Canvas/LevelPanel/PlayButton")}}}),
+                                 {1.0, click("Canvas/LevelPanel/PlayButton")}},
+                                "LevelManager.play",
+                                false},
+                      EntryCase{"NextAfterPausedLevel24",
+                                "--scene 'GamePlay 3' --pref Level=24 --pref ULockLevel=24",
+                                {{0.2, click("Canvas/TextPanel/OKButton")},
+                                 {0.5, message("Mother", "completPanel")},
+                                 {1.5, click("Canvas/HUD/PauseButton")},
+                                 {3.0, click("Canvas/CompletePanel/NextButton")}},
+                                "UIManage.Next",
+                                true}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 struct SceneCase {
