@@ -2,6 +2,7 @@
 // check with `cradle check-scenes`.
 
 #include <iostream>
+#include <memory>
 
 #include "apps/cradle/HostOverlay.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -11,6 +12,8 @@
 #include "game/GameTypes.h"
 #include "game/ads/DesktopHost.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/Campaign.h"
+#include "game/autopilot/LevelContentCheck.h"
 
 int main(int argc, char** argv) {
   using namespace cradle;
@@ -24,18 +27,25 @@ int main(int argc, char** argv) {
     std::cout << usageText();
     return 0;
   }
+  auto campaign = options.campaign ? std::make_shared<Campaign>(std::cout) : nullptr;
   GameSetup setup{registerGameTypes, CRADLE_ASSET_DIR,
                   [](Context& context, const RunOptions& run) {
                     return prepareDesktopHost(context, run.hostSettings);
                   },
-                  withAutopilot(options, advanceDesktopHost, std::cout)};
+                  campaign ? withCampaign(campaign, advanceDesktopHost)
+                           : withAutopilot(options, advanceDesktopHost, std::cout),
+                  checkLevelContent};
   if (options.mode == RunMode::CheckScenes)
     return checkScenes(options, setup, std::cout, std::cerr);
-  if (options.headless) return runHeadless(options, setup);
+  // A campaign that fell short of the end is a failed run, whatever else went well.
+  auto status = [&campaign](int run) {
+    return run == 0 && campaign ? campaign->exitStatus() : run;
+  };
+  if (options.headless) return status(runHeadless(options, setup));
   HostOverlay overlay;
   WindowSettings window;
   // Escape resumes from the in-level pause panel, and otherwise opens it.
   window.escapeBindings = {"UIManage.Resume", "UIManage.Paused"};
   window.overlay = &overlay;
-  return runWindowed(options, setup, window);
+  return status(runWindowed(options, setup, window));
 }

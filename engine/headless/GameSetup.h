@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/headless/RunOptions.h"
+#include "engine/scene/LoadError.h"
 
 namespace cradle {
 
@@ -21,6 +23,8 @@ struct GameSetup {
   std::function<std::string(Context&, const RunOptions&)> prepare;
   // Between two frames.
   std::function<void(Context&)> afterFrame;
+  // `check-scenes`: the game's own checks of a scene built (not run) from `file`.
+  std::function<std::vector<LoadError>(Context&, const std::string& file)> checkContent = {};
 };
 
 // The asset folder a run uses: --assets when given, else the executable's own.

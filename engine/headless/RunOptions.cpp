@@ -116,6 +116,12 @@ constexpr std::array kOptions = {
                 o.autopilot = true;
                 return true;
               }},
+    OptionRow{"--campaign", "", "",
+              "with --autopilot: from the first scene through every level, Next after each",
+              [](RunOptions& o, std::string_view) {
+                o.campaign = true;
+                return true;
+              }},
     OptionRow{"--screenshot", "FILE", "a file name",
               "window: write the last frame as a PNG when the run ends",
               [](RunOptions& o, std::string_view v) {
@@ -182,6 +188,12 @@ ParseResult parseRunOptions(int argc, const char* const* argv) {
   }
   if (result.options.seconds && result.options.frames) {
     return failure("--seconds and --frames cannot be combined");
+  }
+  if (result.options.campaign && !result.options.autopilot) {
+    return failure("--campaign needs --autopilot");
+  }
+  if (result.options.campaign && !result.options.scene.empty()) {
+    return failure("--campaign starts at the first scene; drop --scene");
   }
   if (result.options.headless && !result.options.screenshotPath.empty()) {
     return failure("--screenshot needs the window; drop --headless");

@@ -41,6 +41,8 @@ struct RunOptions {
   bool verbose = false;
   // The game plays itself; with neither --seconds nor --frames the run ends with the level.
   bool autopilot = false;
+  // With --autopilot: play the story from the first scene through every level.
+  bool campaign = false;
   // Window only: write the last drawn frame as a PNG when the run ends.
   std::string screenshotPath;
   bool fullscreen = false;

@@ -36,7 +36,12 @@ int checkScenes(const RunOptions& options, const GameSetup& setup, std::ostream&
   const auto scenes = catalog->scenes().sceneFiles();
   for (const auto& name : scenes) {
     auto context = checkingContext(options, setup, err);
-    auto found = SceneLoader(*context).check(context->scenes().fileOf(name));
+    const auto file = context->scenes().fileOf(name);
+    auto found = SceneLoader(*context).check(file);
+    if (setup.checkContent) {
+      auto content = setup.checkContent(*context, file.string());
+      found.insert(found.end(), content.begin(), content.end());
+    }
     errors.insert(errors.end(), found.begin(), found.end());
   }
   for (const auto& e : errors)

@@ -25,6 +25,8 @@ class Button final : public Script<Button> {
   bool click();
   // "Type.operation" as written in the scene.
   const std::string& binding() const { return op_; }
+  // The argument the bound operation gets, empty for none.
+  const std::string& argument() const { return arg_; }
   bool interactable() const { return interactable_; }
   void setInteractable(bool value) { interactable_ = value; }
   // The hit area; nullptr when the object has no rectangle.

@@ -41,6 +41,11 @@ namespace cradle {
 namespace {
 
 constexpr const char* kTextOk = "UIManage.TextOK";
+// Prompts that can come up during play, closed as a player closes them: the hint panel, the
+// full-meter popup, the rating request.
+constexpr std::array<const char*, 3> kPromptCloses = {
+    "UIManage.Panelhide", "UIManage.barrfullclose", "UIManage.RateLater"};
+constexpr double kBetweenPromptCloses = 0.5;
 // A level scene has its interface and mother from its first frame; past this, there is none.
 constexpr double kLevelGraceSeconds = 1;
 // After the result the game goes on a little, so that what the panel sets off (the
@@ -85,6 +90,12 @@ constexpr std::array kMeters = {
 };
 constexpr float kRefillBelow = 0.3f;
 constexpr float kRefilledAbove = 0.6f;
+// The vacuum nozzle sits this far ahead of her; she aims past a pamper by as much.
+constexpr float kPastPamper = 0.8f;
+constexpr float kPastPamperReached = 0.4f;
+// Close to the pamper, the passes to and fro are walked straight, not along the graph.
+constexpr float kSweepStraight = 3;
+constexpr float kSweepAimedDegrees = 10;
 // A refill lands a moment after the press; pressing again at once would take a second one.
 constexpr double kAfterHandButton = 0.5;
 
@@ -193,6 +204,11 @@ void Autopilot::afterFrame(Context& context) {
     if (Button* ok = findButtonBoundTo(context, kTextOk)) ok->click();
     return;
   }
+  // Closing a prompt does not stop her; a prompt that stays up is not pressed every frame.
+  if (context.clock().realTime() >= promptClosedAt_ + kBetweenPromptCloses)
+    for (const char* close : kPromptCloses)
+      if (Button* button = findButtonBoundTo(context, close); button && button->click())
+        promptClosedAt_ = context.clock().realTime();
   if (context.clock().timeScale() == 0 || context.clock().gameTime() < waitUntil_) return;
   if (throwAtBasket(context, *player)) return;
   if (std::optional<Goal> goal = chooseGoal(context, *player))
@@ -274,15 +290,29 @@ GameObject* Autopilot::refillStation(Context& context, Vec3 mother) {
 std::optional<Autopilot::Goal> Autopilot::pamperGoal(Context& context, GameObject& mother) {
   if (!holdsA(mother, pipe::staticType())) return std::nullopt;
   const Vec3 at = mother.transform().position();
-  GameObject* nearest = nullptr;
-  for (GameObject* pamper : context.world().findAllWithTag(tag::kPamper)) {
-    if (!pamper->activeInHierarchy()) continue;
-    if (!nearest || floorDistance(pamper->transform().position(), at) <
-                        floorDistance(nearest->transform().position(), at))
-      nearest = pamper;
+  GameObject* target = pamper_.get();
+  if (!target || !target->activeInHierarchy()) {
+    target = nullptr;
+    for (GameObject* pamper : context.world().findAllWithTag(tag::kPamper)) {
+      if (!pamper->activeInHierarchy()) continue;
+      if (!target || floorDistance(pamper->transform().position(), at) <
+                         floorDistance(target->transform().position(), at))
+        target = pamper;
+    }
+    if (!target) return std::nullopt;
+    pamper_ = target;
+    pamperAim_.reset();
   }
-  if (!nearest) return std::nullopt;
-  return Goal{nearest, nearest->transform().position()};
+  // The nozzle reaches ahead of her: she walks through the pamper to a point beyond it, so
+  // the nozzle passes over it on a straight line; a miss turns her round for another pass.
+  if (!pamperAim_ || floorDistance(at, *pamperAim_) < kPastPamperReached) {
+    const Vec3 p = target->transform().position();
+    const Vec3 toward{p.x - at.x, 0, p.z - at.z};
+    const float length = toward.length();
+    pamperAim_ = length > 1e-3f ? p + toward * (kPastPamper / length) : p;
+  }
+  const bool near = floorDistance(at, target->transform().position()) < kSweepStraight;
+  return Goal{target, *pamperAim_, nullptr, near};
 }
 
 bool Autopilot::throwAtBasket(Context& context, PlayerController& player) {
@@ -341,8 +371,11 @@ void Autopilot::walkTo(Context& context, GameObject& mother, const Goal& goal) {
       waitUntil_ = context.clock().gameTime() + kAfterHandButton;
       return;
     }
-  if (goal.object.get() != plannedFor_.get() ||
-      floorDistance(goal.position, plannedGoal_) > kReplanDistance) {
+  if (goal.straight) {
+    plannedFor_ = {};  // whatever comes next is planned afresh
+    path_.clear();
+  } else if (goal.object.get() != plannedFor_.get() ||
+             floorDistance(goal.position, plannedGoal_) > kReplanDistance) {
     plannedFor_ = goal.object;
     plannedGoal_ = goal.position;
     graph_ = waypointGraphOf(context.world());
@@ -358,7 +391,10 @@ void Autopilot::walkTo(Context& context, GameObject& mother, const Goal& goal) {
 
   auto* body = mother.getComponent<RigidbodyFirstPersonController>();
   const float sensitivity = body ? body->mouseLook().XSensitivity : 0;
-  SteerAxes axes = steerToward(headingError(mother.transform().forward(), at, aim), sensitivity);
+  const float heading = headingError(mother.transform().forward(), at, aim);
+  SteerAxes axes = steerToward(heading, sensitivity);
+  // A small target needs a straight run: she turns on the spot first, or she would circle it.
+  if (goal.straight && std::abs(heading) > kSweepAimedDegrees) axes.vertical = 0;
   // The first level's tutorial lets her turn only once she has walked.
   if (body && !body->rotationAllowed()) axes.vertical = 1;
   Input& input = context.input();

@@ -44,6 +44,7 @@ class Autopilot {
     ObjectRef object;
     Vec3 position;
     const char* clickOp = nullptr;  // a button to press on arrival (eating, drinking)
+    bool straight = false;          // walked in a straight line, not along the graph
   };
 
   std::optional<Goal> chooseGoal(Context& context, PlayerController& player);
@@ -77,11 +78,14 @@ class Autopilot {
 
   int refilling_ = -1;  // the meter row being refilled, -1 when none
   ObjectRef refillStation_;
+  ObjectRef pamper_;  // the pamper being swept, kept until it is gone
+  std::optional<Vec3> pamperAim_;
 
   Vec3 lastSample_;
   double sampledAt_ = -1;
   double waitUntil_ = -1;
-  int stillTries_ = 0;  // held checks in a row that found her still
+  double promptClosedAt_ = -1e9;  // real time of the last prompt closed
+  int stillTries_ = 0;            // held checks in a row that found her still
 };
 
 // The between-frames hook of a run: `hook` first, then the autopilot when the options ask

@@ -104,6 +104,8 @@ std::vector<int> planPath(const WaypointGraph& graph, int start, int goal) {
 
 float walkLength(const WaypointGraph& graph, Vec3 from, Vec3 to) {
   const int start = nearestNode(graph, from), goal = nearestNode(graph, to);
+  // Both ends by one waypoint: she walks straight, as the autopilot does.
+  if (start >= 0 && start == goal) return floorDistance(from, to);
   const std::vector<int> path = planPath(graph, start, goal);
   if (path.empty()) return std::numeric_limits<float>::infinity();
   float length = floorDistance(from, graph.positions[start]);

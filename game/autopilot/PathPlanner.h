@@ -29,7 +29,8 @@ int nearestNode(const WaypointGraph& graph, Vec3 point);
 std::vector<int> planPath(const WaypointGraph& graph, int start, int goal);
 
 // How far a walk from `from` to `to` goes: to the nearest node, along the graph, and on to
-// the point; infinity when the graph cannot lead from one to the other.
+// the point (straight when one node is nearest to both); infinity when the graph cannot lead
+// from one to the other.
 float walkLength(const WaypointGraph& graph, Vec3 from, Vec3 to);
 
 }  // namespace cradle

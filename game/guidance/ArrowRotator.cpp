@@ -66,6 +66,15 @@ const ComponentType& ArrowRotator::staticType() {
   return type;
 }
 
+int ArrowRotator::pointListLength(int level) {
+  const PointList* list = listFor(level);
+  return list ? list->length : 0;
+}
+
+std::string_view ArrowRotator::pointTag(int index) {
+  return kPointTags.at(static_cast<size_t>(index));
+}
+
 GameObject* ArrowRotator::taskPoint(int index) const {
   const std::array<const ObjectRef*, kPointTags.size()> all{&point,  &point1, &point2,
                                                             &point3, &point4, &point5};

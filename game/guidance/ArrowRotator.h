@@ -4,6 +4,8 @@
 // task point of the level's list, else the final point `FPoint`. The task points are found
 // by their tags "Point", "Point1" .. "Point5" once, when the scene starts.
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -12,6 +14,11 @@ namespace cradle {
 class ArrowRotator final : public Script<ArrowRotator> {
  public:
   static const ComponentType& staticType();
+
+  // How many task points the arrow of `level` follows by tag ("Point" .. "Point<n-1>"),
+  // 0 when it follows the first one only. Every tag of such a list must be in the scene.
+  static int pointListLength(int level);
+  static std::string_view pointTag(int index);
 
   // The object the arrow faces this frame for the stored level, or null (keep orientation).
   GameObject* target(int level);

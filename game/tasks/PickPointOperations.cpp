@@ -26,10 +26,6 @@ constexpr double kFeedResetDelay = 0.6;
 constexpr double kMilkDelay = 4;
 constexpr double kFeedPickUpSpeed = 6;
 constexpr double kSlowPickUpSpeed = 0.75;
-constexpr int kRespawnFoodCoffee = 4;
-constexpr int kRespawnFoodItems = 4;
-constexpr int kRespawnEnergyCoffee = 6;
-constexpr int kRespawnEnergyItems = 12;
 constexpr int kHiddenHint = 18;
 constexpr int kShownHint = 12;
 
@@ -121,11 +117,11 @@ void respawn(Context& context, const std::vector<ObjectRef>& coffee,
 }  // namespace
 
 void PickPointScript::RespawnFood() {
-  respawn(context(), coffeeprefab_, foodprefab_, kRespawnFoodCoffee, kRespawnFoodItems);
+  respawn(context(), coffeeprefab_, foodprefab_, kFoodRespawn.cups, kFoodRespawn.items);
 }
 
 void PickPointScript::RespawnEnergy() {
-  respawn(context(), coffeeprefab_, foodprefab_, kRespawnEnergyCoffee, kRespawnEnergyItems);
+  respawn(context(), coffeeprefab_, foodprefab_, kEnergyRespawn.cups, kEnergyRespawn.items);
 }
 
 namespace {

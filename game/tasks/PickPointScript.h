@@ -42,6 +42,17 @@ class PickPointScript final : public Script<PickPointScript> {
   void powder1();
   void powder2();
 
+  // What RespawnFood and RespawnEnergy need in `coffeeprefab` and `foodprefab`; a shorter
+  // list shows nothing.
+  struct RespawnNeed {
+    int cups;
+    int items;
+  };
+  static constexpr RespawnNeed kFoodRespawn{4, 4};
+  static constexpr RespawnNeed kEnergyRespawn{6, 12};
+  const std::vector<ObjectRef>& coffeeprefab() const { return coffeeprefab_; }
+  const std::vector<ObjectRef>& foodprefab() const { return foodprefab_; }
+
   // Respawn and scene-bound operations.
   void RespawnFood();
   void RespawnEnergy();

@@ -197,4 +197,38 @@ TEST_F(CradleCli, CheckScenesNamesFileObjectAndFieldOfABrokenCopy) {
   EXPECT_NE(run.err.find("field 'Probe.delay'"), std::string::npos) << run.err;
 }
 
+// The shipped house with level 0's second task point stripped of its script and its
+// waypoints unlinked: the report names the level, the point and what is missing.
+TEST_F(CradleCli, CheckScenesReportsBrokenLevelContentOfTheHouse) {
+  const fs::path copy = dir_ / "assets";
+  fs::copy(CRADLE_ASSET_DIR, copy, fs::copy_options::recursive);
+  const fs::path house = copy / "scenes" / "GamePlay 3.json";
+  json scene = json::parse(slurp(house));
+  for (json& root : scene["objects"]) {
+    if (root["name"] == "Levels") {
+      json& p1 = root["children"][0]["children"][0]["children"][1];
+      ASSERT_EQ(p1["name"], "P1");
+      json kept = json::array();
+      for (const json& c : p1["components"])
+        if (c["type"] != "PickPointScript") kept.push_back(c);
+      p1["components"] = kept;
+    }
+    if (root["name"] == "Waypoints")
+      for (json& w : root["children"])
+        w["components"][0]["links"] = json::array();
+  }
+  std::ofstream(house) << scene.dump();
+
+  Outcome run = cradle("check-scenes --assets " + copy.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("object 'Levels/Level0/checkPointParent/P1': level 0: chain point 1 "
+                         "has no PickPointScript"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("object 'Levels/Level0/checkPointParent/P3': level 0: the waypoint "
+                         "graph does not lead here"),
+            std::string::npos)
+      << run.err;
+}
+
 }  // namespace

@@ -96,13 +96,11 @@ class SurvivalRun : public test::CradleRun {
   }
 };
 
-class SurvivalAutopilot : public test::CradleRun,
-                          public ::testing::WithParamInterface<const char*> {};
-
-// Both scenes play level 25; the walk is tuned at the game's usual frame time.
-TEST_P(SurvivalAutopilot, PlaysEveryStepBeforeTheGrowingDeadline) {
-  const Played run = CradleRun::play(std::string("--dt 0.0166667 --autopilot --scene '") +
-                                     GetParam() + "' --pref Level=25");
+// The level runs of tests/levels play level 25 in "GamePlay 3" at three frame times; this one
+// plays it in its own scene and reads the clock and the deadline from the trace.
+TEST_F(SurvivalRun, AutopilotPlaysEveryStepBeforeTheGrowingDeadline) {
+  const Played run =
+      CradleRun::play("--dt 0.0166667 --autopilot --scene SurvivalMode --pref Level=25");
   ASSERT_EQ(run.status, 0) << run.err;
   auto result = run.find([](const json& e) { return e.contains("result"); });
   ASSERT_TRUE(run.found(result)) << "no result line";
@@ -163,12 +161,6 @@ TEST_P(SurvivalAutopilot, PlaysEveryStepBeforeTheGrowingDeadline) {
         << "step " << step;
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(Scenes, SurvivalAutopilot, ::testing::Values("SurvivalMode", "GamePlay 3"),
-                         [](const auto& tested) {
-                           return std::string(tested.param) == "SurvivalMode" ? "Survival"
-                                                                              : "GamePlay";
-                         });
 
 // Hunger goes first: six steps of 0.18 (frame time 0.1 + 0.08), 10 s and then every 45 s.
 TEST_F(SurvivalRun, IdleFailsWhenTheHungerMeterRunsOut) {

@@ -67,10 +67,16 @@ class LevelContentTest(unittest.TestCase):
             self.assertEqual(script(p)["finishPoint"], "FinishPoint")
 
     def test_gates_are_switches_under_their_point(self):
-        gates = [g["components"][0] for g in self.points[1]["children"]]
+        gates = [g["components"][0] for g in self.points[1]["children"]
+                 if g["name"].startswith("Gate")]
         self.assertEqual(gates, [
             {"type": "SwitchOnOff", "SwitchOn": True, "objects": ["Mother/Hands/Slot8"]},
             {"type": "SwitchOnOff", "SwitchOn": False, "objects": ["Levels/Level7/Items/Toy"]}])
+
+    def test_every_task_point_shows_a_lit_look_and_the_final_point_none(self):
+        looks = [[c["name"] for c in p.get("children", []) if c["name"] == "Lit"]
+                 for p in self.points]
+        self.assertEqual(looks, [["Lit"], ["Lit"], []])
 
     def test_points_and_trails_stand_at_their_stations(self):
         x, z = STATIONS["TOY"]

@@ -17,11 +17,35 @@ SLOT_COLLIDERS = {
 }
 DIAPER_POSE = (0, 0.45, 0.55)  # chest height, just outside the capsule
 
+FEEDER, DIAPER, PACIFIER = ("cylinder", (0.08, 0.18, 0.08)), ("box", (0.28, 0.1, 0.22)), \
+    ("sphere", (0.08, 0.05, 0.08))
+PURPLE, YELLOW = [0.6, 0.3, 0.8], [1, 0.85, 0.15]
+# What each slot looks like in her hands: (mesh, size, colour); the rest keep the plain look.
+SLOT_LOOKS = {
+    0: FEEDER + ([0.9, 0.9, 1],), 1: FEEDER + ([1, 1, 0.85],), 2: FEEDER + ([1, 1, 0.85],),
+    16: FEEDER + ([1, 1, 0.85],), 21: FEEDER + ([1, 1, 0.85],),
+    3: DIAPER + ([0.85, 0.8, 0.6],), 5: DIAPER + ([1, 1, 1],), 19: DIAPER + ([1, 1, 1],),
+    4: ("cylinder", (0.1, 0.26, 0.1), [1, 1, 1]),
+    6: PACIFIER + ([0.75, 0.7, 0.5],), 7: PACIFIER + ([0.6, 0.85, 1],),
+    8: ("box", (0.15, 0.15, 0.12), PURPLE), 9: ("box", (0.15, 0.15, 0.12), YELLOW),
+    10: ("sphere", (0.15, 0.15, 0.15), YELLOW), 11: ("sphere", (0.15, 0.15, 0.15), PURPLE),
+    12: ("box", (0.04, 0.04, 0.3), [0.6, 0.4, 0.2]),
+    13: ("box", (0.18, 0.16, 0.12), [0.65, 0.65, 0.7]),
+    17: ("capsule", (0.25, 0.3, 0.25), [1.0, 0.85, 0.75]),
+    18: ("box", (0.2, 0.5, 0.2), [0.8, 0.2, 0.2]),
+    20: ("box", (0.45, 0.15, 0.35), [0.8, 0.7, 0.9]),
+    22: ("box", (0.12, 0.06, 0.08), [1, 0.7, 0.8]),
+}
+
 
 def slots():
     out = []
     for i in range(23):
         s = obj(f"Slot{i}", prefab="ItemSlot")
+        if i in SLOT_LOOKS:
+            mesh, size, c = SLOT_LOOKS[i]
+            s["overrides"] = {"Model": {"scale": list(size), "components": [
+                {"type": "MeshRenderer", "mesh": mesh, "color": c}]}}
         if i in SLOT_COLLIDERS:
             s["tag"], collider = SLOT_COLLIDERS[i]
             s["components"] = [collider]
@@ -30,7 +54,7 @@ def slots():
         if i == 18:
             s["children"] = [obj("Nozzle", (0, -0.85, 0.15), children=[
                 effect("Dust", (0, 0.1, 0), (0.3, 0.2, 0.3), [0.8, 0.75, 0.7])],
-                components=[trigger((0.4, 0.3, 0.3)),
+                components=[trigger((0.7, 0.3, 0.7)),
                             {"type": "pipe", "diaper": 20, "trash": 20,
                              "particles": "./Dust"}])]
         out.append(s)
@@ -73,6 +97,7 @@ def mother():
         "powder": "./Effects/Powder",
         "powderCat": "./Effects/PowderCat",
         "bubblearticles": "./Effects/Bubbles",
+        "bathwater": "House/Bathroom/Tub/Water",
         "uiManage": "Canvas",
         "infoImage": "Canvas/InfoImage",
         "infoText": "Canvas/InfoImage/InfoText",
@@ -88,6 +113,11 @@ def mother():
         "swipeToRotate": "Canvas/Tutorial/SwipeToRotate",
         "followFootprints": "Canvas/Tutorial/FollowFootprints",
         "m_FootstepSounds": ["step"],
+        # A thinner ground-check sphere that reaches a little further down: at the script's
+        # 0 and 0.01 the sphere touches a table top or bench edge below her middle when she
+        # presses against it, and she stands "grounded" on a near-vertical normal, unable
+        # to walk away.
+        "advancedSettings": {"shellOffset": 0.1, "groundCheckDistance": 0.06},
     }
     return obj("Mother", world(SPAWN0[0], HALF_HEIGHT, SPAWN0[1]), tag="Player",
                rotation=[0, 270, 0],
@@ -158,7 +188,7 @@ def cues():
                 components=[{"type": "MeshRenderer", "mesh": "sphere", "color": [1, 1, 1]}]),
             obj("Item", (0, 0, -0.06), prefab="Visual", scale=[0.12, 0.12, 0.02],
                 components=[{"type": "MeshRenderer", "mesh": "box", "color": c}])]))
-    return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[1]), rotation=HOUSE_ROTATION, children=[
+    return obj("Cues", world(BABY_POS[0], 1.9, BABY_POS[2]), rotation=HOUSE_ROTATION, children=[
         obj("CloudPanel", active=False, children=clouds),
         obj("BabyCry", active=False, components=[
             {"type": "AudioSource", "clip": "cry", "loop": True, "playOnAwake": True}]),

@@ -134,6 +134,7 @@ class Level:
     items: list = field(default_factory=list)
     trail: list = None  # footprint routes of house-local points or station names
     every_point: dict = field(default_factory=dict)  # fields on every point but the final
+    trail_shown: int = 1  # trail segments shown at load
 
 
 def _flat(chain):
@@ -181,11 +182,13 @@ class _Builder:
                     components=[_volume(), self.script(p.fields)])
         if index and "active" not in o:
             o["active"] = False  # the counter shows each point in turn
-        if p.gates:
-            o["children"] = [
-                obj(f"Gate{k + 1}", components=[{"type": "SwitchOnOff", "SwitchOn": on,
-                                                 "objects": self.ref(list(targets))}])
-                for k, (on, targets) in enumerate(p.gates)]
+        children = [] if p.final else [_lit_look(p.station)]
+        children += [
+            obj(f"Gate{k + 1}", components=[{"type": "SwitchOnOff", "SwitchOn": on,
+                                             "objects": self.ref(list(targets))}])
+            for k, (on, targets) in enumerate(p.gates)]
+        if children:
+            o["children"] = children
         return o
 
     def content(self):
@@ -200,6 +203,18 @@ class _Builder:
             out.append(foot_trail([[_spot(s, self.number) if isinstance(s, str) else s
                                     for s in route] for route in self.level.trail]))
         return out
+
+
+# The look of the lit point: a ring on the floor where she steps in, shown and hidden with
+# the point (for W on the floor at the sink, for R over the dispenser).
+LIT_RING = ([1, 0.85, 0.2], (0.7, 0.02, 0.7))
+LIT_RING_AT = {"W": (0, 0.015 - PASS_AT_SINK[1], -PASS_AT_SINK[2]), "R": (0, 0.35, 0)}
+
+
+def _lit_look(station):
+    c, size = LIT_RING
+    return obj("Lit", LIT_RING_AT.get(station, (0, 0.015, 0)), prefab="Visual",
+               scale=[r(v) for v in size], components=[{"type": "MeshRenderer", "color": c}])
 
 
 def _floor(spot):

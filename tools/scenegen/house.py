@@ -40,7 +40,7 @@ ROOMS = {
     "Hall": (-12, 20, -10, -6, [0.9, 0.85, 0.8]),
     "LivingRoom": (-12, 2, -22, -10, [0.8, 0.95, 0.8]),
     "Bathroom": (2, 10, -18, -10, [0.7, 0.9, 0.95]),
-    "Utility": (6, 14, -6, 1.05, [0.85, 0.8, 0.9]),
+    "Utility": (-12, -6, -1.5, 1.05, [0.85, 0.8, 0.9]),
     "Playroom": (10, 20, -18, -10, [1.0, 0.85, 0.7]),
 }
 # The rooms whose ceiling holds a finish point (above FIN, BSK, PMP, PNT, the crib).
@@ -54,7 +54,7 @@ DOORS = [
     ("KitchenCorridor", "x", -6, -3.5, -1.5),
     ("CorridorNursery", "x", -12, -3.5, -1.5),
     ("KitchenHall", "z", -6, 1.5, 3.5),
-    ("KitchenUtility", "x", 6, -5, -3.5),
+    ("CorridorUtility", "z", -1.5, -9.75, -8.25),
     ("NurseryHall", "x", -12, -8.5, -7),
     ("HallLiving", "z", -10, -4, -2),
     ("HallBath", "z", -10, 4, 5),
@@ -81,8 +81,7 @@ WALLS = [
     ("LivingRoom", "WallEast", "x", 2, -22, -10),
     ("Bathroom", "WallSouth", "z", -18, 2, 10),
     ("Bathroom", "WallEast", "x", 10, -18, -10),
-    ("Utility", "WallNorth", "z", 1.05, 6, 14),
-    ("Utility", "WallEast", "x", 14, -6, 1.05),
+    ("Utility", "WallNorth", "z", 1.05, -12, -6),
     ("Playroom", "WallSouth", "z", -18, 10, 20),
     ("Playroom", "WallEast", "x", 20, -18, -10),
 ]
@@ -105,10 +104,11 @@ STATIONS = {
     "COU.a": (-10, -17), "COU.b": (-10, -19.4),  # the couch
     "TRH-L": (-6, -20.7), "POW-L": (-3.5, -20.7), "STK-L": (-1, -20.7),
     "VAC": (0.5, -12.5),  # parked vacuum cleaner
+    "DST": (-4.5, -16.2),  # the middle of the living room, where the dust is
     "CRS": (-1.0, -11.4),  # craft shelf (the brush)
     "PNT": (1.0, -16),  # in front of the wall painting
     "TUB": (6, -16), "BSH": (8.5, -15),  # bath tub, bath shelf
-    "LDY": (9, -4.5), "MCH": (12.5, -4.5),  # laundry basket, washing machine
+    "LDY": (-10, -0.3), "MCH": (-7.8, -0.3),  # laundry basket, washing machine
     "THR": (15, -13.5),  # the throwing line
     "DPL": (12.2, -15.8),  # the diaper pile of the basket level
 }
@@ -338,12 +338,13 @@ def pamper_field():
 
 
 # The wall painting: the canvas carries the painting script, its own look and the brush's
-# trigger volume, a 0.6 m deep box in front of it (in the canvas's scaled frame).
+# trigger volume, a 1.4 m deep box in front of it (in the canvas's scaled frame), deep enough
+# that the brush held ahead of her is inside it for several frames at any frame time.
 CANVAS_POS = (1.6, 0, -16)
 CANVAS_AT = (0.27, 1.6, 0)
 CANVAS_SIZE = (0.04, 1.0, 1.4)
-BRUSH_VOLUME_CENTRE = (0, 1.5, 0)
-BRUSH_VOLUME = (0.6, 1.4, 1.4)
+BRUSH_VOLUME_CENTRE = (-0.4, 1.5, 0)
+BRUSH_VOLUME = (1.4, 1.4, 1.4)
 PAINTED = [0.85, 0.45, 0.35]
 
 
@@ -392,8 +393,9 @@ def living_room():
 def bathroom():
     tub = furniture("Tub", (6, 0, -17.45), [
         ("Body", 4.9, 7.1, 0, 0.55, -17.85, -17.05, WHITE)], [("Point", STATIONS["TUB"])])
+    # The water shows when the bath is run.
     tub["children"] += [block("Water", (0, 0.56, 0), (2.0, 0.02, 0.6), [0.6, 0.8, 1.0],
-                              solid=False),
+                              solid=False) | {"active": False},
                         baby_model((0, 0.65, 0), lying=True)]
     toilet = furniture("Toilet", (8.8, 0, -10.7), [
         ("Bowl", 9.3, 9.85, 0, 0.45, -11.0, -10.4, WHITE)], tag="toilet",
@@ -415,12 +417,12 @@ def bathroom():
 
 def utility():
     return [
-        furniture("LaundryBasket", (9, 0, -5.5), [
-            ("Body", 8.65, 9.35, 0, 0.6, -5.75, -5.25, [0.9, 0.85, 0.6])],
+        furniture("LaundryBasket", (-10, 0, 0.7), [
+            ("Body", -10.35, -9.65, 0, 0.6, 0.45, 0.95, [0.9, 0.85, 0.6])],
             [("Point", STATIONS["LDY"])]),
-        furniture("WashingMachine", (12.5, 0, -5.5), [
-            ("Body", 12.15, 12.85, 0, 0.9, -5.85, -5.15, WHITE),
-            ("Drum", 12.3, 12.7, 0.3, 0.7, -5.16, -5.14, [0.3, 0.35, 0.45], False)],
+        furniture("WashingMachine", (-7.8, 0, 0.7), [
+            ("Body", -8.15, -7.45, 0, 0.9, 0.35, 0.95, WHITE),
+            ("Drum", -8.0, -7.6, 0.3, 0.7, 0.33, 0.35, [0.3, 0.35, 0.45], False)],
             [("Point", STATIONS["MCH"])],
             components=[{"type": "Animator", "controller": "WashingMachine",
                          "enabled": False}]),
@@ -457,7 +459,8 @@ def playroom():
         obj("ThrowLine", (15, 0, -13.5), children=[
             block("Mark", (0, 0.005, 0), (2, 0.01, 0.08), [1, 1, 1], solid=False)]),
         obj("DiaperPile", (12.2, 0, -15.8), tag="level4",
-            components=[trigger((1.2, 2, 1.2), (0, 1, 0))],
+            components=[trigger((1.2, 2, 1.2), (0, 1, 0)),
+                        {"type": "level4", "player": "Mother", "diaper1": "./Pile"}],
             children=[block("Pile", (0, 0.1, 0), (0.5, 0.2, 0.4), [1, 1, 0.9], solid=False)]),
     ]
 
@@ -466,7 +469,7 @@ def playroom():
 # hinge to -90 degrees and back to 180). The leaves are looks only, so a door never blocks a
 # route; the sensor is an unrotated box through the doorway, clear of every other trigger.
 # The doors marked "animated" also drive the Door animator (DoorOpen: "open" / "close").
-ANIMATED_DOORS = {"HallBath", "KitchenUtility"}
+ANIMATED_DOORS = {"HallBath", "CorridorUtility"}
 DOOR_SENSOR_DEPTH = 2.4
 DOOR_LEAF_T = 0.04
 
@@ -523,7 +526,7 @@ WAYPOINTS = {
     "K_sink": (0, -0.5), "K_dsp": (5, -0.3), "K_frg": (-4.8, -1.2), "K_centre": (2.5, -2.0),
     "K_food_w": (-3.1, -2.9), "K_food_e": (-0.3, -2.9),
     "K_coffee_w": (-3.2, -5.3), "K_coffee_e": (-0.7, -5.3),
-    "K_corr": (-5.3, -2.5), "K_hall": (2.5, -5.3), "K_util": (5.3, -4.25),
+    "K_corr": (-5.3, -2.5), "K_hall": (2.5, -5.3),
     "C_kit": (-6.7, -2.5), "C_mid": (-9, -2.5), "C_nur": (-11.3, -2.5),
     "N_corr": (-12.7, -2.5), "N_fdr": (-13.5, -1.3), "N_centre": (-16.5, -3.8),
     "N_crib_a": (-18.3, -3.5), "N_crib_b": (-20.5, -5.6), "N_pow": (-22.5, -0.9),
@@ -539,16 +542,16 @@ WAYPOINTS = {
     "L_caddy_diapers": (-1, -20.1),
     "B_hall": (4.5, -10.7), "B_centre": (6, -13.5), "B_tub": (6, -15.6),
     "B_shelf": (8.3, -15), "B_toilet": (8.0, -11.4),
-    "U_kit": (6.7, -4.25), "U_centre": (10, -2.5), "U_ldy": (9, -3.9), "U_mch": (12.5, -3.9),
+    "U_door": (-9, -0.9), "U_ldy": (-10, -0.5), "U_mch": (-7.8, -0.5),
     "P_hall": (14.5, -10.7), "P_centre": (15, -14), "P_dpl": (12.6, -15.4),
 }
 LINKS = [
     ("K_sink", "K_dsp"), ("K_sink", "K_frg"), ("K_sink", "K_centre"), ("K_dsp", "K_centre"),
-    ("K_dsp", "K_util"), ("K_frg", "K_corr"), ("K_frg", "K_food_w"), ("K_food_w", "K_food_e"),
-    ("K_food_e", "K_centre"), ("K_centre", "K_hall"), ("K_centre", "K_util"),
+    ("K_frg", "K_corr"), ("K_frg", "K_food_w"), ("K_food_w", "K_food_e"),
+    ("K_food_e", "K_centre"), ("K_centre", "K_hall"),
     ("K_hall", "K_coffee_e"), ("K_coffee_e", "K_coffee_w"),
     ("K_corr", "C_kit"), ("C_kit", "C_mid"), ("C_mid", "C_nur"), ("C_nur", "N_corr"),
-    ("K_hall", "H_kit"), ("K_util", "U_kit"),
+    ("K_hall", "H_kit"), ("C_mid", "U_door"),
     ("N_corr", "N_fdr"), ("N_corr", "N_centre"), ("N_fdr", "N_stk"), ("N_centre", "N_stk"),
     ("N_centre", "N_crib_a"), ("N_stk", "N_crib_a"), ("N_stk", "N_pow"), ("N_pow", "N_crib_b"),
     ("N_crib_a", "N_crib_b"), ("N_crib_b", "N_centre"), ("N_crib_b", "N_trh"),
@@ -566,7 +569,7 @@ LINKS = [
     ("L_centre", "L_caddy_powder"),
     ("H_bath", "B_hall"), ("B_hall", "B_centre"), ("B_centre", "B_tub"), ("B_centre", "B_shelf"),
     ("B_tub", "B_shelf"), ("B_centre", "B_toilet"),
-    ("U_kit", "U_ldy"), ("U_ldy", "U_mch"), ("U_kit", "U_centre"), ("U_centre", "U_mch"),
+    ("U_door", "U_ldy"), ("U_door", "U_mch"), ("U_ldy", "U_mch"),
     ("H_play", "P_hall"), ("P_hall", "P_centre"), ("P_centre", "P_dpl"),
 ]
 

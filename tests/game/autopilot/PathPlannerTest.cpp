@@ -67,6 +67,7 @@ TEST(WalkLength, GoesByTheGraphNotTheStraightLine) {
   EXPECT_NEAR(walkLength(g, {4.5f, 0, 0}, {4.5f, 0, 6}), 0.5f + 6 + 0.5f, 1e-4f);
   EXPECT_NEAR(walkLength(g, {4, 0, 0}, {0, 0, 6}), 10, 1e-4f);
   EXPECT_TRUE(std::isinf(walkLength(g, {0, 0, 0}, {20, 0, 21})));
+  EXPECT_NEAR(walkLength(g, {0.5f, 0, 0.5f}, {0.5f, 0, -1}), 1.5f, 1e-4f) << "straight";
 }
 
 TEST(NearestNode, MeasuresOnTheFloorPlane) {

@@ -1,5 +1,5 @@
 """The content of each level of the gameplay scenes, one module per level."""
 
-from scenegen.levels import level0
+import importlib
 
-STORY = {0: level0.LEVEL}
+STORY = {n: importlib.import_module(f"scenegen.levels.level{n}").LEVEL for n in range(25)}
