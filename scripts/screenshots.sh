@@ -2,7 +2,8 @@
 # Renders the documentation screenshots with the windowed client under a virtual X server:
 # the main menu, the level selection with a level picked, level 0 at its start (clock,
 # level text panel), at the crib (the autopilot feeding her), its completion panel (the
-# autopilot plays it) and its time-up panel (the clock runs out unattended), and a view of
+# autopilot plays it) and its time-up panel (the clock runs out unattended), the survival
+# level running (its clock counting up, the meters after their first steps), and a view of
 # each room from a fixed viewpoint (--view, which leaves the interface out). Every shot is a
 # fixed number of frames of --dt game time each, so the pictures do not depend on the
 # machine's speed. The window runs with ads off, as it does by default.
@@ -64,3 +65,9 @@ room living-room 0.8 1.8 -10.8 -10 -18 16
 room bathroom 2.8 1.8 -10.8 8 -17 22
 room utility -9 1.8 -1.2 -8 0.9 30
 room hall 19 1.7 -8 -10 -8 6
+# The survival level's text dismissed at once; the mother waits at her spawn, so no point is
+# passed and no speed offer covers the view, while the meters take their first steps (10 to
+# 12.5 s in).
+echo '{"at": 0.3, "do": "click", "path": "Canvas/TextPanel/OKButton"}' >"$input"
+shot survival-running.png 900 --scene SurvivalMode --pref Level=25 --pref ULockLevel=3 \
+  --input "$input"

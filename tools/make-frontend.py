@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the front-end scenes: Splash, Menu, LevelSelection and SurvivalMode, and the build
+"""Writes the front-end scenes: Splash, Menu and LevelSelection, and the build
 order (build.json, in the asset folder above the scenes folder).
 
 Buttons are named after what they do, so scripted runs and screenshots can find them by path
@@ -231,25 +231,9 @@ def level_selection():
     return ad_objects(FRONT_END) + [camera(), manager, canvas([level_panel, loading_panel(), rate])]
 
 
-def survival_mode():
-    me = "LevelLoader"
-    loader = obj(me, components=[
-        {"type": "AudioSource", "clip": MUSIC, "loop": True, "playOnAwake": False},
-        {"type": "newLevelManagerForGameplay", "levelPanel": "Canvas/SurvivalPanel",
-         "loadingPanel": "Canvas/LoadingPanel", "btnClips": CLICK, "audioSource": "."},
-    ])
-    survival_panel = ui("SurvivalPanel", (0, 0), (1280, 720), children=[
-        text_ui("Title", (0, 120), (800, 100), "生存模式", 64),
-        text_ui("Note", (0, 20), (900, 60), "尽可能久地照顾好宝宝。", 32),
-        button("BackBtn", (0, -150), "主页", me, "newLevelManagerForGameplay.BackBtn"),
-    ])
-    return ad_objects(FRONT_END) + [camera(), loader, canvas([survival_panel, loading_panel()])]
-
-
 if __name__ == "__main__":
     folder = scenes_folder(__doc__.splitlines()[0])
-    for name, build in (("Splash", splash), ("Menu", menu), ("LevelSelection", level_selection),
-                        ("SurvivalMode", survival_mode)):
+    for name, build in (("Splash", splash), ("Menu", menu), ("LevelSelection", level_selection)):
         write_scene(folder, name, build(), GENERATOR)
     order = folder.parent / "build.json"
     order.write_text(json.dumps({"scenes": BUILD_ORDER}) + "\n")

@@ -32,10 +32,14 @@ const ComponentType& newLevelManagerForGameplay::staticType() {
   return type;
 }
 
-// The time scale is left to the in-level interface, which holds the level behind its text
-// panel when the scene starts.
 void newLevelManagerForGameplay::onCreate() {
   play1 = false;
+}
+
+// A scene loaded from a paused one (Restart, Next) would stay frozen. The scenes start the
+// loader first, so the level's text panel stops time again behind it until OK.
+void newLevelManagerForGameplay::onStart() {
+  context().clock().setTimeScale(1);
 }
 
 void newLevelManagerForGameplay::Level() {

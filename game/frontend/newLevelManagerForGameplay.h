@@ -17,6 +17,7 @@ class newLevelManagerForGameplay final : public Script<newLevelManagerForGamepla
   static const ComponentType& staticType();
 
   void onCreate() override;
+  void onStart() override;
 
   // Called by the interface's Next: confirms the stored level and allows play.
   void Level();

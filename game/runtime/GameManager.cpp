@@ -199,7 +199,10 @@ void GameManager::applyRow(const LevelRow& row) {
   start(toiletS, toiletfaint, "toiletSlider", row.toilet);
   start(coffeeS, coffeefaint, "coffeeSlider", row.coffee);
   if (row.timeLimit) timeCount = *row.timeLimit;
-  if (row.survivalDeadline) giventime = *row.survivalDeadline;
+  if (row.survivalDeadline) {
+    giventime = *row.survivalDeadline;
+    traceDeadline(0);
+  }
   if (row.finishArmed) {
     if (FinishPointScript* finish = finishPoint.get())
       finish->canFinish = true;
@@ -299,6 +302,17 @@ void GameManager::TimeCounter() {
 
 void GameManager::Timer() {
   if (!textPanelShown()) ++timeCount;
+}
+
+void GameManager::raiseDeadline(int ticks) {
+  giventime += ticks;
+  traceDeadline(ticks);
+}
+
+void GameManager::traceDeadline(int by) {
+  if (Trace& trace = context().trace(); trace.on())
+    trace.emit("deadline",
+               {{"value", static_cast<long long>(giventime)}, {"by", static_cast<long long>(by)}});
 }
 
 bool GameManager::meterRanOut(const Ref<Slider>& meter, float limit, const char* text, bool& faint,

@@ -53,6 +53,8 @@ class GameManager final : public Script<GameManager> {
   void HusbandActivate();
   void TimeCounter();
   void Timer();
+  // Moves the survival deadline by `ticks` (task steps, a revive), as a trace event too.
+  void raiseDeadline(int ticks);
 
   void onCreate() override;
   void onStart() override;
@@ -87,6 +89,7 @@ class GameManager final : public Script<GameManager> {
   int fillbar = 0;
 
  private:
+  void traceDeadline(int by);
   Slider* meterByTag(std::string_view tag, float startValue);
   void placeForLevel(int level);
   void applyRow(const LevelRow& row);

@@ -217,7 +217,7 @@ void UIManage::Revive() {
   reviveOneTime = true;
   if (GameManager* manager = runtime()) {
     if (isSurvivalLevel(storedLevel()))
-      manager->giventime += kReviveTicks;
+      manager->raiseDeadline(kReviveTicks);
     else
       manager->timeCount += kReviveTicks;
     if (Slider* toilet = manager->toiletS.get(); toilet && toilet->value() <= 1)

@@ -149,7 +149,7 @@ constexpr ActionRow kActions[] = {
     {Act::kTimePlus,
      [](const StepScope& s, int ticks) {
        if (!s.runtime) return warnMissing(s, "GameManager to raise giventime");
-       s.runtime->giventime += ticks;
+       s.runtime->raiseDeadline(ticks);
      }},
     {Act::kArmFinish,
      [](const StepScope& s, int) {

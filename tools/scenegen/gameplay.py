@@ -8,7 +8,7 @@ from scenegen.ads import ad_objects
 from scenegen.chain import level_content
 from scenegen.core import obj
 from scenegen.house import HOUSE_ROTATION, house, spawns, waypoints, world
-from scenegen.interface import canvas, level_loader
+from scenegen.interface import LEVEL_TEXTS, canvas, level_loader
 from scenegen.names import LEVEL_COUNT
 from scenegen.ui import IN_LEVEL
 
@@ -21,9 +21,12 @@ def levels(content):
         for i in range(LEVEL_COUNT)])
 
 
-def gameplay_objects(content):
+def gameplay_objects(content, level_texts=LEVEL_TEXTS):
     return [
-        game_manager(),  # first in the file: its start activates the level root
+        # Its start restores the time scale a paused scene left behind, before the level's
+        # text panel stops it again.
+        level_loader(),
+        game_manager(),  # its start activates the level root
         house(),
         mother(),
         step_marker(),
@@ -31,8 +34,7 @@ def gameplay_objects(content):
         baby(),
         cues(),
         finish_point(),
-        canvas(),
-        level_loader(),
+        canvas(level_texts),
         spawns(),
         levels(content),
         waypoints(),

@@ -58,7 +58,8 @@ def hand_buttons():
     return ui("HandButtons", (0, 0), (1280, 720), children=out)
 
 
-def canvas():
+def canvas(level_texts=LEVEL_TEXTS):
+    """`level_texts`: the text panel's entries, one per level."""
     ui_manage = {
         "type": "UIManage",
         "completePanel": "./CompletePanel", "failedPanel": "./FailedPanel",
@@ -89,10 +90,15 @@ def canvas():
         slider("CoffeeSlider", (200, -180), "coffeeSlider", 1),
         throw_button,
     ])
-    level_texts = [text_ui(f"Level{i}", (0, 60), (900, 200), t, 32, active=False)
-                   for i, t in enumerate(LEVEL_TEXTS)]
+    # The survival level shows two entries at once (its set-up shows entry 23, the interface
+    # the stored level's, 25): the last entry is a heading above the box, clear of the others.
+    *story, last = level_texts
+    entries = [text_ui(f"Level{i}", (0, 60), (900, 200), t, 32, active=False)
+               for i, t in enumerate(story)]
+    entries.append(text_ui(f"Level{len(story)}", (0, 200), (900, 70), last, 40, c=(1, 1, 1),
+                           active=False))
     text_panel = ui("TextPanel", (0, 0), (1280, 720), [image([0, 0, 0, 0.6])], [
-        ui("LevelTexts", (0, 0), (1000, 300), [image([1, 1, 0.95])], level_texts),
+        ui("LevelTexts", (0, 0), (1000, 300), [image([1, 1, 0.95])], entries),
         button("OKButton", (0, -160), "好的", me, "UIManage.TextOK"),
     ], active=False)
     # Each star earned covers its empty outline.
@@ -127,11 +133,14 @@ def canvas():
         text_ui("Title", (0, 120), (600, 80), "复活成功，再加30秒！", 40, c=(1, 1, 1)),
         button("OKButton", (0, -60), "继续", me, "UIManage.OFFPanel"),
     ])
+    # The offer comes at many points of a long level, so it can be turned down.
     speed = panel("SpeedPanel", [
         text_ui("Title", (0, 160), (700, 80), "看视频，加速20秒！", 40, c=(1, 1, 1)),
         button("WatchButton", (0, 20), "看视频加速", me, "UIManage.videoSpeed", "0",
                size=(300, 70)),
+        button("NoThanksButton", (0, -100), "不用了", f"{me}/SpeedPanel", "ClosePanel.Close"),
     ])
+    speed["components"].append({"type": "ClosePanel"})
     rate = panel("RateUsPanel", [
         text_ui("Title", (0, 160), (700, 80), "喜欢这个游戏吗？给我们评分吧！", 36, c=(1, 1, 1)),
         button("RateNowButton", (150, -40), "现在评分", me, "UIManage.RateNow"),

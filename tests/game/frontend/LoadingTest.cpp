@@ -143,11 +143,17 @@ TEST_F(InLevelLoader, PlaysOnlyAfterLevel) {
   EXPECT_TRUE(panel->activeSelf());
 }
 
-// The interface holds the level behind its text panel at the start; the loader leaves that.
-TEST_F(InLevelLoader, LeavesTheTimeScaleToTheInterface) {
+// A scene loaded from a paused one runs again; an interface starting after the loader then
+// holds the level behind its text panel.
+TEST_F(InLevelLoader, RestartsTimeThatTheInterfaceThenHolds) {
   ctx->clock().setTimeScale(0);
   makeLoader();
-  ctx.frames(2, kFrame);
+  ctx.frames(1, kFrame);
+  EXPECT_EQ(ctx->clock().timeScale(), 1);
+  GameObject* canvas = make("Canvas", nullptr, false);
+  canvas->addComponent<UIManage>();
+  canvas->setActive(true);
+  ctx.frames(1, kFrame);
   EXPECT_EQ(ctx->clock().timeScale(), 0);
 }
 
