@@ -62,8 +62,8 @@ Button* shownButton(Context& context, const FrontEndButton& wanted) {
 }  // namespace
 
 bool Campaign::complete() const {
-  if (!survivalReached_ || static_cast<int>(results_.size()) != kLastStoryLevel + 1) return false;
-  for (int level = kFirstLevel; level <= kLastStoryLevel; ++level)
+  if (!survivalReached_ || static_cast<int>(results_.size()) != kLevelCount) return false;
+  for (int level = kFirstLevel; level <= kSurvivalLevel; ++level)
     if (!results_[level].complete || results_[level].level != level) return false;
   return true;
 }
@@ -78,10 +78,7 @@ void Campaign::afterFrame(Context& context) {
     if (now >= finishedAt_ + kSettleSeconds) context.requestQuit();
     return;
   }
-  if (context.scenes().current() == scene::kSurvivalMode) {
-    survivalReached_ = true;
-    return end(context, "the survival scene");
-  }
+  if (context.scenes().current() == scene::kSurvivalMode) survivalReached_ = true;
   if (pilot_ && !levelUi_) {
     pilot_.reset();  // the level's scene is gone: Next is loading the following one
     recorded_ = false;
@@ -108,6 +105,8 @@ void Campaign::playLevel(Context& context) {
     resultAt_ = now;
     results_.push_back(pilot_->result());
     if (!pilot_->result().complete) return end(context, "a level not completed");
+    // The survival level is the last: its completion panel has no Next.
+    if (isSurvivalLevel(pilot_->result().level)) return end(context, "the survival level");
   }
   // Once pressed, the panel stays up while the next level loads; a second press would skip it.
   if (nextPressed_ || now - resultAt_ < kBeforeNext || now - lastClickAt_ < kBetweenClicks) return;

@@ -27,7 +27,7 @@ class Campaign {
 
   void afterFrame(Context& context);
   bool finished() const { return finished_; }
-  // Every story level completed and the survival scene reached.
+  // Every story level completed, then the survival level in its own scene.
   bool complete() const;
   // The exit status of the run: 0 when complete, kIncompleteStatus otherwise.
   int exitStatus() const;

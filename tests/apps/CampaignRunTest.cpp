@@ -77,12 +77,14 @@ TEST_F(CampaignRun, PlaysTheStoryInOrderFromTheSplash) {
   EXPECT_EQ(run.summary["levels"], run.results.size());
   EXPECT_EQ(run.summary["completed"], completed);
   EXPECT_EQ(run.summary["stars"], stars);
-  const bool whole = completed == 25 && run.summary["survival"] == true;
+  const bool whole = completed == 26 && run.summary["survival"] == true;
   EXPECT_EQ(run.summary["campaign"], whole ? "complete" : "failed");
   EXPECT_EQ(run.status, whole ? 0 : 3);
   EXPECT_EQ(run.prefs["i"]["ULockLevel"], completed) << "each win unlocks the next level";
   if (whole) {
     EXPECT_EQ(run.scenes.back(), "SurvivalMode");
+    EXPECT_EQ(run.results.back()["level"], 25);
+    EXPECT_EQ(run.results.back()["stars"], 3) << "the survival level always gives three stars";
   }
 }
 

@@ -41,7 +41,7 @@ constexpr Approach kApproaches[] = {
     {"Dispenser", "House/Kitchen/MilkDispenser/StandingSpot", "House/Kitchen/MilkDispenser/Body"},
     {"Fridge", "House/Kitchen/Fridge/Point", "House/Kitchen/Fridge/Body"},
     {"Crib", "House/Nursery/Crib/SideA", "House/Nursery/Crib/Body"},
-    {"WallAtAnAngle", "House/Kitchen/Sink/WashingSpot", "House/Kitchen/WallEast1"},
+    {"WallAtAnAngle", "House/Kitchen/Sink/WashingSpot", "House/Kitchen/WallEast"},
     {"WallHeadOn", "House/Kitchen/Table", "House/Kitchen/WallWest1"},
 };
 
