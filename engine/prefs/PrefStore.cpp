@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 
@@ -319,13 +320,8 @@ void PrefStore::load() {
       break;
   }
   json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // what() starts with "[json.exception.parse_error.101] ", which says nothing to a reader.
-    std::string_view detail = e.what();
-    if (auto end = detail.find("] "); end != std::string_view::npos) detail.remove_prefix(end + 2);
-    moveAside("not valid JSON: " + std::string(detail));
+  if (std::string detail = parseJson(text, doc); !detail.empty()) {
+    moveAside("not valid JSON: " + detail);
     return;
   }
   Values loaded;

@@ -1,7 +1,8 @@
 #include "engine/scene/Prefabs.h"
 
+#include "engine/core/JsonText.h"
+
 #include <algorithm>
-#include <fstream>
 
 namespace cradle {
 
@@ -29,18 +30,16 @@ json discarded() {
 const json* PrefabExpander::prefab(const std::string& name, const std::string& where) {
   if (auto it = cache_.find(name); it != cache_.end()) return &it->second;
   auto file = folder_ / (name + ".json");
-  std::ifstream in(file);
-  if (!in) {
+  std::string text;
+  if (std::string problem = readTextFile(file, text); !problem.empty()) {
     errors_.push_back({sceneFile_, where, "prefab",
-                       "no prefab '" + name + "' (" + file.string() + " cannot be read)"});
+                       "no prefab '" + name + "' (" + file.string() + ": " + problem + ")"});
     return nullptr;
   }
   json parsed;
-  try {
-    parsed = json::parse(in);
-  } catch (const json::parse_error& e) {
+  if (std::string problem = parseJson(text, parsed); !problem.empty()) {
     errors_.push_back({sceneFile_, where, "prefab",
-                       "prefab file " + file.string() + " is malformed JSON: " + e.what()});
+                       "prefab file " + file.string() + " is malformed JSON: " + problem});
     return nullptr;
   }
   if (!parsed.is_object()) {

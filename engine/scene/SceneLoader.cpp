@@ -1,12 +1,12 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <fstream>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Context.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Prefabs.h"
@@ -186,16 +186,9 @@ std::vector<LoadError> SceneLoader::build(const std::filesystem::path& file, boo
                                           const std::function<void()>& beforeBuild) {
   std::vector<LoadError> errors;
   const std::string name = file.string();
-  std::ifstream in(file);
-  if (!in) {
-    errors.push_back({name, "", "", "cannot read the scene file"});
-    return errors;
-  }
   json doc;
-  try {
-    doc = json::parse(in);
-  } catch (const json::parse_error& e) {
-    errors.push_back({name, "", "", std::string("malformed JSON: ") + e.what()});
+  if (std::string problem = readJsonFile(file, doc); !problem.empty()) {
+    errors.push_back({name, "", "", problem});
     return errors;
   }
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {

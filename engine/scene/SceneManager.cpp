@@ -1,11 +1,11 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Context.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -55,16 +55,9 @@ std::vector<LoadError> SceneManager::loadNow(const std::string& name) {
 std::vector<std::string> SceneManager::buildOrder(std::vector<LoadError>& errors) const {
   const auto file = context_.assetDir() / "build.json";
   std::vector<std::string> names;
-  std::ifstream in(file);
-  if (!in) {
-    errors.push_back({file.string(), "", "", "cannot read the build file"});
-    return names;
-  }
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    errors.push_back({file.string(), "", "", std::string("malformed JSON: ") + e.what()});
+  if (std::string problem = readJsonFile(file, doc); !problem.empty()) {
+    errors.push_back({file.string(), "", "", problem});
     return names;
   }
   if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {

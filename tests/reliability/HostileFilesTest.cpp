@@ -1,0 +1,132 @@
+// The real binary against asset and preference files a hostile tester would hand it: every
+// one ends with a clear message naming the file and place and the contract's exit status,
+// never an abort, and a bad preference file is moved aside while the game goes on.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeText(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+struct Outcome {
+  int status = -1;  // exit status, or 128 + signal
+  std::string err;
+};
+
+// A scratch asset folder with one plain scene ("Start") and a data folder beside it.
+class HostileFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { freshFolders(); }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void freshFolders() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '-';
+    dir_ =
+        fs::temp_directory_path() / ("cradle-hostile-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir_);
+    writeText(assets() / "build.json", R"({"scenes": ["Start"]})");
+    writeText(assets() / "scenes" / "Start.json", R"({"objects": [{"name": "Root"}]})");
+    fs::create_directories(assets() / "prefabs");
+    fs::create_directories(data());
+  }
+
+  fs::path assets() const { return dir_ / "assets"; }
+  fs::path data() const { return dir_ / "data"; }
+
+  // `cradle ARGS` with a time limit, so a run that blocks fails instead of hanging the suite.
+  Outcome cradle(const std::string& args) const {
+    const fs::path err = dir_ / "stderr";
+    const std::string command = "timeout -s KILL 60 " + std::string(CRADLE_BIN_DIR) + "/cradle " +
+                                args + " >/dev/null 2>" + err.string();
+    Outcome run;
+    const int raw = std::system(command.c_str());
+    if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) run.status = 128 + WTERMSIG(raw);
+    run.err = slurp(err);
+    return run;
+  }
+  Outcome headless(const std::string& extra = "") const {
+    return cradle("--headless --frames 3 --assets " + assets().string() + " --data-dir " +
+                  data().string() + " " + extra);
+  }
+
+  fs::path dir_;
+};
+
+void expectMentions(const Outcome& run, const std::vector<std::string>& parts) {
+  for (const std::string& part : parts)
+    EXPECT_NE(run.err.find(part), std::string::npos) << "'" << part << "' in: " << run.err;
+}
+
+struct BadAsset {
+  const char* name;
+  const char* file;  // under the asset folder
+  const char* text;
+  std::vector<std::string> mentions;
+};
+
+// Each file holds a number beyond double range, which the JSON library reports as an
+// out-of-range error rather than a syntax error.
+const BadAsset kHugeNumbers[] = {
+    {"Scene",
+     "scenes/Start.json",
+     R"({"objects": [{"name": "Root", "position": [1e400, 0, 0]}]})",
+     {"Start.json", "line 1, column", "number overflow"}},
+    {"Prefab",
+     "prefabs/Box.json",
+     "{\"name\": \"Box\",\n \"scale\": [1, 1, -1e400]}",
+     {"Box.json", "line 2, column", "number overflow"}},
+    {"BuildOrder",
+     "build.json",
+     R"({"scenes": ["Start"], "version": 1e400})",
+     {"build.json", "line 1, column", "number overflow"}},
+};
+
+TEST_F(HostileFiles, NumbersBeyondDoubleRangeInAssetsAreLoadErrorsNamingFileAndPlace) {
+  for (const BadAsset& c : kHugeNumbers) {
+    SCOPED_TRACE(c.name);
+    freshFolders();
+    writeText(assets() / "scenes" / "Start.json",
+              R"({"objects": [{"name": "Root", "prefab": "Box"}]})");
+    writeText(assets() / "prefabs" / "Box.json", R"({"name": "Box"})");
+    writeText(assets() / c.file, c.text);
+    const Outcome run = headless();
+    EXPECT_EQ(run.status, 1) << run.err;
+    expectMentions(run, c.mentions);
+  }
+}
+
+TEST_F(HostileFiles, NumberBeyondDoubleRangeInThePreferenceFileIsMovedAsideAndTheGameStarts) {
+  writeText(data() / "prefs.json", R"({"i": {"Level": 1e400}})");
+  const Outcome run = headless();
+  EXPECT_EQ(run.status, 0) << run.err;
+  expectMentions(run, {"prefs.json", "line 1, column", "number overflow", "moved it to"});
+  EXPECT_EQ(slurp(data() / "prefs.json.corrupt-1"), R"({"i": {"Level": 1e400}})");
+  // The next start finds no bad file left in the way.
+  EXPECT_EQ(headless().err.find("prefs"), std::string::npos);
+}
+
+}  // namespace
