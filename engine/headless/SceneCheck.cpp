@@ -16,8 +16,10 @@ namespace {
 std::unique_ptr<Context> checkingContext(const RunOptions& options, const GameSetup& setup,
                                          std::ostream& err) {
   ContextOptions contextOptions;
-  // No script runs, so nothing is written; an empty folder keeps the player's file untouched.
+  // No script runs, so nothing is written; an empty folder keeps the player's file untouched,
+  // and read-only access lets checks run side by side.
   contextOptions.dataDir = std::filesystem::temp_directory_path() / "cradle-check-scenes";
+  contextOptions.prefAccess = PrefAccess::ReadOnly;
   contextOptions.assetDir = assetDirOf(options, setup);
   auto context = std::make_unique<Context>(contextOptions);
   context->log().setListener([&err](LogLevel, std::string_view msg) { err << msg << '\n'; });

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -127,6 +128,29 @@ TEST_F(HostileFiles, NumberBeyondDoubleRangeInThePreferenceFileIsMovedAsideAndTh
   EXPECT_EQ(slurp(data() / "prefs.json.corrupt-1"), R"({"i": {"Level": 1e400}})");
   // The next start finds no bad file left in the way.
   EXPECT_EQ(headless().err.find("prefs"), std::string::npos);
+}
+
+// What stands at the preference file's path is never waited on or read to its end.
+TEST_F(HostileFiles, APreferencePathThatIsNoSmallRegularFileIsMovedAsideAndTheGameStarts) {
+  const struct {
+    const char* name;
+    std::string make;  // shell command creating $P
+    const char* problem;
+  } cases[] = {
+      {"Fifo", "mkfifo \"$P\"", "not a regular file"},
+      {"LinkToDevZero", "ln -s /dev/zero \"$P\"", "not a regular file"},
+      {"TwoMegabytes", "head -c 2097152 /dev/zero | tr '\\0' ' ' >\"$P\"", "larger than the limit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshFolders();
+    const fs::path prefs = data() / "prefs.json";
+    ASSERT_EQ(std::system(("P='" + prefs.string() + "'; " + c.make).c_str()), 0);
+    const Outcome run = headless();
+    EXPECT_EQ(run.status, 0) << run.err;
+    expectMentions(run, {prefs.string(), c.problem, "moved it to"});
+    EXPECT_TRUE(fs::exists(fs::symlink_status(data() / "prefs.json.corrupt-1")));
+  }
 }
 
 }  // namespace
