@@ -1,6 +1,7 @@
 // The Cradle executable: the game in a window, or headless with --headless, or the scene
 // check with `cradle check-scenes`.
 
+#include <exception>
 #include <iostream>
 
 #include "apps/cradle/HostOverlay.h"
@@ -12,7 +13,9 @@
 #include "game/ads/DesktopHost.h"
 #include "game/autopilot/Autopilot.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   using namespace cradle;
   ParseResult parsed = parseRunOptions(argc, argv);
   if (!parsed.ok()) {
@@ -38,4 +41,19 @@ int main(int argc, char** argv) {
   window.escapeBindings = {"UIManage.Resume", "UIManage.Paused"};
   window.overlay = &overlay;
   return runWindowed(options, setup, window);
+}
+
+}  // namespace
+
+// Every expected failure is reported where it happens; an exception reaching this point is a
+// fault, and it still ends the run with a message and the load-error status, not an abort.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "cradle: unexpected error: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "cradle: unexpected error of unknown kind\n";
+  }
+  return 1;
 }

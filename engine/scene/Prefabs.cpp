@@ -1,5 +1,6 @@
 #include "engine/scene/Prefabs.h"
 
+#include "engine/core/FileNames.h"
 #include "engine/core/JsonText.h"
 
 #include <algorithm>
@@ -64,6 +65,12 @@ json PrefabExpander::expand(const json& entry, const std::string& parent, const 
     return discarded();
   }
   const std::string name = entry["prefab"];
+  if (!isPlainAssetName(name)) {
+    errors_.push_back({sceneFile_, where, "prefab",
+                       "not a prefab name: " +
+                           entry["prefab"].dump(-1, ' ', false, json::error_handler_t::replace)});
+    return discarded();
+  }
   if (std::find(expanding_.begin(), expanding_.end(), name) != expanding_.end()) {
     errors_.push_back({sceneFile_, where, "prefab", "prefab '" + name + "' contains itself"});
     return discarded();

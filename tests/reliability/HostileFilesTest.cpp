@@ -130,6 +130,58 @@ TEST_F(HostileFiles, NumberBeyondDoubleRangeInThePreferenceFileIsMovedAsideAndTh
   EXPECT_EQ(headless().err.find("prefs"), std::string::npos);
 }
 
+// Each of these once escaped as an uncaught exception (exit 134) instead of a load error.
+TEST_F(HostileFiles, FoldersAndImpossibleNamesAreLoadErrorsNotAborts) {
+  const std::string longName(300, 'n');
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& assets)> make;
+    std::string args;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"SceneFileIsAFolder",
+       [](const fs::path& assets) {
+         fs::remove(assets / "scenes" / "Start.json");
+         fs::create_directory(assets / "scenes" / "Start.json");
+       },
+       "",
+       {"Start"}},
+      {"BuildFileIsAFolder",
+       [](const fs::path& assets) {
+         fs::remove(assets / "build.json");
+         fs::create_directory(assets / "build.json");
+       },
+       "",
+       {"build.json", "a folder"}},
+      {"PrefabNameWithNul",
+       [](const fs::path& assets) {
+         writeText(assets / "scenes" / "Start.json",
+                   R"({"objects": [{"name": "Root", "prefab": "Box\u0000.json"}]})");
+       },
+       "",
+       {"Start.json", "not a prefab name", "\\u0000"}},
+      {"SceneNameTooLongOnTheCommandLine",
+       [](const fs::path&) {},
+       "--scene " + longName,
+       {"no scene named", "300 bytes"}},
+      {"SceneNameTooLongInTheBuild",
+       [&](const fs::path& assets) {
+         writeText(assets / "build.json", R"({"scenes": [")" + longName + R"("]})");
+       },
+       "",
+       {"build.json", "not a scene name"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshFolders();
+    c.make(assets());
+    const Outcome run = headless(c.args);
+    EXPECT_EQ(run.status, 1) << run.err;
+    expectMentions(run, c.mentions);
+    EXPECT_EQ(run.err.find("unexpected error"), std::string::npos) << run.err;
+  }
+}
+
 // What stands at the preference file's path is never waited on or read to its end.
 TEST_F(HostileFiles, APreferencePathThatIsNoSmallRegularFileIsMovedAsideAndTheGameStarts) {
   const struct {
