@@ -43,6 +43,7 @@ Context::~Context() {
   // Scripts may still write preferences while the world tears down; those writes are kept.
   world_.reset();
   prefs_->saveIfDirty();
+  prefs_->flush();
 }
 
 }  // namespace cradle

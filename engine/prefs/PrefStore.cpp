@@ -1,10 +1,14 @@
 #include "engine/prefs/PrefStore.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/FolderLock.h"
+#include "engine/prefs/PrefWriter.h"
 
 namespace cradle {
 
@@ -38,7 +42,9 @@ PrefStore::PrefStore(std::filesystem::path file, Log& log, PrefAccess access)
   load();
 }
 
-PrefStore::~PrefStore() = default;
+PrefStore::~PrefStore() {
+  flush();
+}
 
 template <class T>
 const T* PrefStore::find(std::string_view key) const {
@@ -101,21 +107,40 @@ void PrefStore::report(std::string_view key, const PrefValue* value) const {
 }
 
 void PrefStore::save() {
+  collect();
   queuedAt_ = changeCount_;
   if (readOnly_) return;
-  std::string error;
   if (fileProtected_) {
-    error = "the unreadable file there could not be moved aside";
-  } else if (replaceFileDurably(file_, encodePrefs(values_), error)) {
-    savedAt_ = changeCount_;
+    log_.error("prefs: could not save " + file_.string() +
+               ": the unreadable file there could not be moved aside; keeping the values in "
+               "memory");
     return;
   }
-  log_.error("prefs: could not save " + file_.string() + ": " + error +
-             "; keeping the values in memory");
+  if (!writer_) writer_ = std::make_unique<PrefWriter>(file_, reportSaves_ ? STDERR_FILENO : -1);
+  writer_->submit(changeCount_, values_);
 }
 
 void PrefStore::saveIfDirty() {
+  collect();
   if (changeCount_ != queuedAt_) save();
+}
+
+void PrefStore::flush() {
+  if (!writer_) return;
+  writer_->waitIdle();
+  collect();
+}
+
+void PrefStore::collect() {
+  if (!writer_) return;
+  for (const PrefWriter::Outcome& outcome : writer_->takeOutcomes()) {
+    if (outcome.error.empty()) {
+      savedAt_ = std::max(savedAt_, outcome.change);
+    } else {
+      log_.error("prefs: could not save " + file_.string() + ": " + outcome.error +
+                 "; keeping the values in memory");
+    }
+  }
 }
 
 void PrefStore::load() {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's persistent key-value store (integers, floats, UTF-8 strings by UTF-8 key).
-// Reads and writes work on memory; save() replaces the file durably (replaceFileDurably), so
-// a crash leaves either the old or the new content.
+// Reads and writes work on memory; save() hands a snapshot to a writer thread that replaces
+// the file durably (see PrefWriter), so a frame never waits for the disk and a crash leaves
+// either the old or the new content. flush() waits for the writes handed over so far.
 // A file that cannot be read or understood (not a regular file, over the size limit, not
 // the format of PrefFile.h) is logged, moved aside to <name>.corrupt-N and the store starts
 // empty, so no saved keys are ever silently overwritten.
@@ -22,6 +23,7 @@ namespace cradle {
 
 class FolderLock;
 class Log;
+class PrefWriter;
 
 enum class PrefAccess {
   Owner,     // takes the folder's lock, saves while it holds it
@@ -39,6 +41,7 @@ class PrefStore {
 
   // Loads file; a missing file is an empty store.
   PrefStore(std::filesystem::path file, Log& log, PrefAccess access = PrefAccess::Owner);
+  // Waits for the writes in hand.
   ~PrefStore();
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
@@ -59,12 +62,19 @@ class PrefStore {
   void deleteAll();
 
   void setObserver(WriteObserver observer) { observer_ = std::move(observer); }
-  // Writes the file now. A failure is logged and the values stay in memory, still unsaved.
+  // Each finished write prints "prefs: saved <file> up to change N" on standard error
+  // (the change count of its snapshot), for tests that kill the game at random.
+  void setSaveReports(bool on) { reportSaves_ = on; }
+
+  // Hands the current values to the writer. A failed write is logged (by a later save,
+  // saveIfDirty or flush) and the values stay in memory, still unsaved.
   void save();
   // Saves when something changed since the last save. After a failed write it waits for
   // the next change before trying again, so a per-frame call does not log the same failure
   // every frame.
   void saveIfDirty();
+  // Waits until every write handed over has finished, and logs the failures.
+  void flush();
   // True while changes are not yet on disk.
   bool dirty() const { return changeCount_ != savedAt_; }
   // True when another running game owns the folder, so nothing is saved.
@@ -80,16 +90,19 @@ class PrefStore {
   void report(std::string_view key, const PrefValue* value) const;
   void load();
   void moveAside(std::string_view problem);
+  void collect();
 
   std::filesystem::path file_;
   Log& log_;
   PrefValues values_;
   WriteObserver observer_;
   std::unique_ptr<FolderLock> lock_;
+  std::unique_ptr<PrefWriter> writer_;  // started by the first save
   std::uint64_t changeCount_ = 0;
   std::uint64_t queuedAt_ = 0;
   std::uint64_t savedAt_ = 0;
   bool readOnly_ = false;
+  bool reportSaves_ = false;
   // Set when an unreadable file could not be moved aside: saving would destroy it.
   bool fileProtected_ = false;
 };

@@ -58,6 +58,9 @@ std::vector<LoadError> SceneManager::loadNow(const std::string& name) {
     context_.log().error(errors.front().text());
     return errors;  // the current scene stays
   }
+  // What the leaving scene wrote is on disk before the next one starts.
+  context_.prefs().saveIfDirty();
+  context_.prefs().flush();
   // A file that cannot be parsed as a scene keeps the current scene, like an unknown name.
   bool replaced = false;
   auto errors = SceneLoader(context_).load(fileOf(name), [&] {

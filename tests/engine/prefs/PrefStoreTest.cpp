@@ -120,6 +120,7 @@ TEST_F(PrefStoreTest, EachTypeRoundTripsExactlyAcrossReopen) {
     for (const auto& [key, value] : entries)
       put(store, key, value);
     store.save();
+    store.flush();
   }
   PrefStore reopened(file(), log_);
   for (const auto& [key, value] : entries)
@@ -156,6 +157,7 @@ TEST_F(PrefStoreTest, DeletesApplyAtOnceAndPersist) {
     EXPECT_TRUE(store.hasKey("a"));
     EXPECT_FALSE(store.hasKey("b"));
     store.save();
+    store.flush();
   }
   {
     PrefStore store(file(), log_);
@@ -166,6 +168,7 @@ TEST_F(PrefStoreTest, DeletesApplyAtOnceAndPersist) {
     EXPECT_FALSE(store.hasKey("a"));
     EXPECT_FALSE(store.hasKey("c"));
     store.save();
+    store.flush();
   }
   PrefStore store(file(), log_);
   EXPECT_FALSE(store.hasKey("a"));
@@ -214,6 +217,7 @@ TEST_F(PrefStoreTest, SaveIfDirtyWritesOnlyAfterAChange) {
   store.setInt("a", 1);
   EXPECT_TRUE(store.dirty());
   store.saveIfDirty();
+  store.flush();
   EXPECT_TRUE(fs::exists(file()));
   EXPECT_FALSE(store.dirty());
 
@@ -223,11 +227,36 @@ TEST_F(PrefStoreTest, SaveIfDirtyWritesOnlyAfterAChange) {
   store.setInt("a", 1);
   store.deleteKey("never-set");
   store.saveIfDirty();
+  store.flush();
   EXPECT_FALSE(fs::exists(file()));
 
   store.setInt("a", 2);
   store.saveIfDirty();
+  store.flush();
   EXPECT_EQ(PrefStore(file(), log_).getInt("a"), 2);
+}
+
+// Saves hand snapshots to the writer thread; a burst of them ends with the latest on disk,
+// and each store change the writer reported is one it wrote.
+TEST_F(PrefStoreTest, ABurstOfSavesEndsWithTheLatestSnapshotOnDisk) {
+  {
+    PrefStore store(file(), log_);
+    for (int i = 1; i <= 500; ++i) {
+      store.setInt("count", i);
+      store.setString("text", "value " + std::to_string(i));
+      store.saveIfDirty();
+    }
+    store.flush();
+    EXPECT_FALSE(store.dirty());
+    PrefStore reader(file(), log_, PrefAccess::ReadOnly);
+    EXPECT_EQ(reader.getInt("count"), 500);
+    EXPECT_EQ(reader.getString("text"), "value 500");
+    store.setInt("count", 501);
+    store.save();
+  }
+  // The store's end waits for the write in hand.
+  EXPECT_EQ(PrefStore(file(), log_, PrefAccess::ReadOnly).getInt("count"), 501);
+  EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(PrefStoreTest, MissingFolderIsCreatedForItsLockAndSavesLeaveNoTemporary) {
@@ -238,8 +267,10 @@ TEST_F(PrefStoreTest, MissingFolderIsCreatedForItsLockAndSavesLeaveNoTemporary) 
 
   store.setInt("a", 1);
   store.save();
+  store.flush();
   store.setInt("a", 2);
   store.save();
+  store.flush();
   EXPECT_EQ(folderEntries(folder), (std::set<std::string>{"prefs.json", "prefs.lock"}));
   EXPECT_TRUE(errors_.empty());
 }
@@ -259,6 +290,7 @@ TEST_F(PrefStoreTest, ASecondStoreOnTheFolderReadsButNeverWrites) {
   PrefStore owner(file(), log_);
   owner.setInt("a", 1);
   owner.save();
+  owner.flush();
   {
     PrefStore second(file(), log_);
     EXPECT_TRUE(second.readOnly());
@@ -269,10 +301,12 @@ TEST_F(PrefStoreTest, ASecondStoreOnTheFolderReadsButNeverWrites) {
     EXPECT_EQ(second.getInt("a"), 1);
     second.setInt("a", 2);
     second.save();
+    second.flush();
   }
   EXPECT_EQ(PrefStore(file(), log_, PrefAccess::ReadOnly).getInt("a"), 1);
   owner.setInt("b", 3);
   owner.save();
+  owner.flush();
   PrefStore reader(file(), log_, PrefAccess::ReadOnly);
   EXPECT_EQ(reader.getInt("a"), 1);
   EXPECT_EQ(reader.getInt("b"), 3);
@@ -321,6 +355,7 @@ TEST_P(CorruptPrefFileTest, IsReportedMovedAsideIntactAndReplacedByAFreshStore) 
 
     store.setInt("fresh", 1);
     store.save();
+    store.flush();
   }
   PrefStore reopened(file(), log_);
   EXPECT_EQ(reopened.getInt("fresh"), 1);
@@ -350,6 +385,7 @@ TEST_F(PrefStoreTest, FailedSaveKeepsValuesAndRetriesOnlyAfterNextChange) {
   store.setString("name", "kept");
 
   store.save();
+  store.flush();
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find(target.string()), std::string::npos) << errors_[0];
   EXPECT_NE(errors_[0].find("cannot create folder"), std::string::npos) << errors_[0];
@@ -360,10 +396,12 @@ TEST_F(PrefStoreTest, FailedSaveKeepsValuesAndRetriesOnlyAfterNextChange) {
   EXPECT_EQ(errors_.size(), 1u);
   store.setInt("count", 1);
   store.saveIfDirty();
+  store.flush();
   EXPECT_EQ(errors_.size(), 2u);
 
   fs::remove(blocker);
   store.save();
+  store.flush();
   EXPECT_FALSE(store.dirty());
   PrefStore reopened(target, log_);
   EXPECT_EQ(reopened.getString("name"), "kept");
@@ -394,11 +432,13 @@ TEST_F(PrefStoreTest, FailedSaveLeavesPreviousFileAndNoTemporary) {
   PrefStore store(file(), log_);
   store.setInt("a", 1);
   store.save();
+  store.flush();
   const std::string before = readText(file());
   {
     FileSizeLimit limit(4096);
     store.setString("long", std::string(8192, 'x'));
     store.save();
+    store.flush();
   }
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find(file().string()), std::string::npos) << errors_[0];
@@ -437,6 +477,7 @@ TEST_F(PrefStoreTest, AnythingButASmallRegularFileIsMovedAsideWithoutBeingRead) 
     EXPECT_TRUE(fs::exists(fs::symlink_status(withSuffix(file(), ".corrupt-1"))));
     store.setInt("fresh", 1);
     store.save();
+    store.flush();
     EXPECT_EQ(PrefStore(file(), log_, PrefAccess::ReadOnly).getInt("fresh"), 1);
   }
 }
