@@ -1,8 +1,12 @@
 #include "engine/headless/SceneCheck.h"
 
+#include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/EngineTypes.h"
+#include "engine/anim/ControllerFile.h"
 #include "engine/core/Context.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -28,6 +32,20 @@ std::unique_ptr<Context> checkingContext(const RunOptions& options, const GameSe
   return context;
 }
 
+// Every animators/NAME.json, read as the animator would read it; errors in `errors`.
+std::size_t checkControllers(const std::filesystem::path& assetDir,
+                             std::vector<std::string>& errors) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(assetDir / "animators", ec), end; !ec && it != end;
+       it.increment(ec))
+    if (it->path().extension() == ".json") files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files)
+    readControllerFile(file.stem().string(), file, errors);
+  return files.size();
+}
+
 }  // namespace
 
 int checkScenes(const RunOptions& options, const GameSetup& setup, std::ostream& out,
@@ -41,11 +59,17 @@ int checkScenes(const RunOptions& options, const GameSetup& setup, std::ostream&
     auto found = SceneLoader(*context).check(context->scenes().fileOf(name));
     errors.insert(errors.end(), found.begin(), found.end());
   }
+  std::vector<std::string> controllerErrors;
+  const std::size_t controllers = checkControllers(assetDirOf(options, setup), controllerErrors);
   for (const auto& e : errors)
     err << e.text() << '\n';
-  out << "checked " << scenes.size() << " scene" << (scenes.size() == 1 ? "" : "s") << ": "
-      << (errors.empty() ? "ok" : std::to_string(errors.size()) + " problem(s)") << '\n';
-  return errors.empty() ? 0 : 1;
+  for (const auto& e : controllerErrors)
+    err << e << '\n';
+  const std::size_t problems = errors.size() + controllerErrors.size();
+  out << "checked " << scenes.size() << " scene" << (scenes.size() == 1 ? "" : "s") << " and "
+      << controllers << " animator controller" << (controllers == 1 ? "" : "s") << ": "
+      << (problems == 0 ? "ok" : std::to_string(problems) + " problem(s)") << '\n';
+  return problems == 0 ? 0 : 1;
 }
 
 }  // namespace cradle

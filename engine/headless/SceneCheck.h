@@ -1,7 +1,8 @@
 #pragma once
 // `cradle check-scenes`: loads every scene file of the asset folder without running any
-// script, and checks the build order. Every problem is printed with file, object path and
-// field; the status is 1 when there was any, else 0.
+// script, checks the build order and reads every animator controller (animators/*.json).
+// Every problem is printed with file, object path and field (or the place in the
+// controller); the status is 1 when there was any, else 0.
 
 #include <iosfwd>
 
