@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -179,6 +180,86 @@ TEST_F(HostileFiles, FoldersAndImpossibleNamesAreLoadErrorsNotAborts) {
     EXPECT_EQ(run.status, 1) << run.err;
     expectMentions(run, c.mentions);
     EXPECT_EQ(run.err.find("unexpected error"), std::string::npos) << run.err;
+  }
+}
+
+std::string nested(std::size_t depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// A scene of `count` root objects, each with the same extra text inside its entry.
+std::string manyRoots(std::size_t count, const std::string& extra = "") {
+  std::string text = R"({"objects": [)";
+  for (std::size_t i = 0; i < count; ++i)
+    text += (i ? "," : "") + std::string(R"({"name": "O)") + std::to_string(i) + "\"" + extra + "}";
+  return text + "]}";
+}
+
+// Objects nested `depth` deep through "children".
+std::string nestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i)
+    text += R"({"name": "N", "children": [)";
+  text += R"({"name": "Leaf"})";
+  for (int i = 0; i < depth; ++i)
+    text += "]}";
+  return R"({"objects": [)" + text + "]}";
+}
+
+// Files that once exhausted the stack, memory or time: each is refused naming the limit.
+TEST_F(HostileFiles, AssetsBeyondTheLimitsAreLoadErrorsNamingTheLimit) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& assets)> make;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"ValueNested300000Deep",
+       [](const fs::path& assets) {
+         writeText(assets / "scenes" / "Start.json",
+                   R"({"objects": [{"name": "Root", "position": )" + nested(300000) + "}]}");
+       },
+       {"Start.json", "nested deeper than the limit of 64 levels"}},
+      {"PrefabValueNested300000Deep",
+       [](const fs::path& assets) {
+         writeText(assets / "scenes" / "Start.json",
+                   R"({"objects": [{"name": "Root", "prefab": "Deep"}]})");
+         writeText(assets / "prefabs" / "Deep.json",
+                   R"({"name": "Deep", "x": )" + nested(300000) + "}");
+       },
+       {"Deep.json", "nested deeper than the limit of 64 levels"}},
+      {"ChainOf20000Prefabs",
+       [](const fs::path& assets) {
+         writeText(assets / "scenes" / "Start.json",
+                   R"({"objects": [{"name": "Root", "prefab": "P0"}]})");
+         for (int i = 0; i < 20000; ++i)
+           writeText(assets / "prefabs" / ("P" + std::to_string(i) + ".json"),
+                     R"({"name": "P", "prefab": "P)" + std::to_string(i + 1) + "\"}");
+       },
+       {"Start.json", "chain of prefabs than the limit of 16"}},
+      {"ObjectsNested30Deep",
+       [](const fs::path& assets) {
+         writeText(assets / "scenes" / "Start.json", nestedObjects(30));
+       },
+       {"Start.json", "objects nested deeper than the limit of 24 levels"}},
+      {"SixtyThousandObjects",
+       [](const fs::path& assets) {
+         writeText(assets / "scenes" / "Start.json", manyRoots(60000));
+       },
+       {"Start.json", "more objects than the limit of 50000 per scene"}},
+      {"AThousandBrokenEntries",
+       [](const fs::path& assets) {
+         writeText(assets / "scenes" / "Start.json", manyRoots(1000, R"(, "bogus": 1)"));
+       },
+       {"Start.json", "900 more problem(s) not listed (the limit is 100 per file)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshFolders();
+    c.make(assets());
+    const Outcome run = headless();
+    EXPECT_EQ(run.status, 1) << run.err.substr(0, 2000);
+    expectMentions(run, c.mentions);
+    EXPECT_LT(std::count(run.err.begin(), run.err.end(), '\n'), 110) << c.name;
   }
 }
 
