@@ -37,6 +37,9 @@ PrefStore::PrefStore(std::filesystem::path file, Log& log, PrefAccess access)
                    "; this one reads the preferences but does not save them");
     } else if (lock_->state() == FolderLock::State::Held) {
       removeStaleTemporaries(file_);
+    } else {
+      log_.warning("prefs: " + lock_->problem() +
+                   "; saving without knowing whether another game uses the folder");
     }
   }
   load();
