@@ -61,7 +61,20 @@ def resident_kib(pid):
 
 
 def soak_level(args, level, seconds, rng, work):
-    script = os.path.join(work, f"input-{level}.jsonl")
+    """Runs the level until `seconds` of simulated time are played: random input may quit
+    the game early, and then the next run goes on in the same data folder."""
+    left = seconds
+    runs = 0
+    ok = True
+    while ok and left >= 1 and runs < 100:
+        ok, played = soak_run(args, level, left, rng, work, runs)
+        left -= played
+        runs += 1
+    return ok
+
+
+def soak_run(args, level, seconds, rng, work, run):
+    script = os.path.join(work, f"input-{level}-{run}.jsonl")
     with open(script, "w") as f:
         f.write(random_input(seconds, rng))
     data = os.path.join(work, f"data-{level}")
@@ -98,11 +111,14 @@ def soak_level(args, level, seconds, rng, work):
         memory = f", resident {settled}..{late} KiB over {len(samples)} samples"
     else:
         memory = ""
-    print(f"level {level}: {seconds:.0f} simulated s in {wall:.1f} s{memory}"
+    frames = next((int(line.split()[1]) for line in out.splitlines()
+                   if line.startswith("frames: ")), 0)
+    played = frames / 60  # the default frame time
+    print(f"level {level}: {played:.0f} of {seconds:.0f} simulated s in {wall:.1f} s{memory}"
           + ("" if not problems else ": " + "; ".join(problems)))
     if problems:
         print(err[-4000:], file=sys.stderr)
-    return not problems
+    return not problems, max(played, 1.0)
 
 
 def main():
