@@ -61,12 +61,29 @@ void BM_PrefStoreSaveIfDirtyWhenClean(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefStoreSaveIfDirtyWhenClean);
 
-void BM_PrefStoreSave(benchmark::State& state) {
+// What a frame that wrote pays: the snapshot handed to the writer thread.
+void BM_PrefStoreSaveHandOver(benchmark::State& state) {
   BenchStore bench;
-  for (auto _ : state)
+  int value = 0;
+  for (auto _ : state) {
+    bench.store().setInt("key_24", ++value);
     bench.store().save();
+  }
+  bench.store().flush();
 }
-BENCHMARK(BM_PrefStoreSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefStoreSaveHandOver)->Unit(benchmark::kMicrosecond);
+
+// One whole durable write (temporary, fsync, rename, folder fsync), waited for.
+void BM_PrefStoreSaveToDisk(benchmark::State& state) {
+  BenchStore bench;
+  int value = 0;
+  for (auto _ : state) {
+    bench.store().setInt("key_24", ++value);
+    bench.store().save();
+    bench.store().flush();
+  }
+}
+BENCHMARK(BM_PrefStoreSaveToDisk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace cradle

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/diagnostics/AxisWalker.h"
+#include "engine/diagnostics/PrefChurn.h"
 #include "engine/diagnostics/Probe.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -29,6 +30,7 @@ void registerEngineTypes(TypeRegistry& registry) {
   registry.add(Button::staticType());
   registry.add(Probe::staticType());
   registry.add(AxisWalker::staticType());
+  registry.add(PrefChurn::staticType());
   registry.add(RigidBody::staticType());
   registry.add(BoxCollider::staticType());
   registry.add(SphereCollider::staticType());

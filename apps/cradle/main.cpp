@@ -2,6 +2,7 @@
 // check with `cradle check-scenes`.
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <memory>
 
@@ -17,7 +18,9 @@
 #include "game/autopilot/Campaign.h"
 #include "game/autopilot/LevelContentCheck.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   using namespace cradle;
   ParseResult parsed = parseRunOptions(argc, argv);
   if (!parsed.ok()) {
@@ -63,4 +66,19 @@ int main(int argc, char** argv) {
   window.keys.pause = {"UIManage.Paused"};
   window.overlay = &overlay;
   return status(runWindowed(windowed, setup, window));
+}
+
+}  // namespace
+
+// Every expected failure is reported where it happens; an exception reaching this point is a
+// fault, and it still ends the run with a message and the load-error status, not an abort.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "cradle: unexpected error: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "cradle: unexpected error of unknown kind\n";
+  }
+  return 1;
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonText.h"
 
 namespace cradle {
 
@@ -215,10 +215,8 @@ std::shared_ptr<const AnimatorController> parseController(std::string name, std:
                                                           std::vector<std::string>& errors) {
   Reader r(where, errors);
   json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    r.fail("", std::string("malformed JSON: ") + e.what());
+  if (std::string problem = parseJson(text, doc); !problem.empty()) {
+    r.fail("", "malformed JSON: " + problem);
     return nullptr;
   }
   if (!doc.is_object()) {
@@ -243,14 +241,13 @@ std::shared_ptr<const AnimatorController> parseController(std::string name, std:
 std::shared_ptr<const AnimatorController> readControllerFile(std::string name,
                                                              const std::filesystem::path& file,
                                                              std::vector<std::string>& errors) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    errors.push_back(file.string() + ": cannot read the animator controller file");
+  std::string text;
+  if (std::string problem = readTextFile(file, text); !problem.empty()) {
+    errors.push_back(file.string() + ": cannot read the animator controller file (" + problem +
+                     ")");
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseController(std::move(name), text.str(), file.string(), errors);
+  return parseController(std::move(name), text, file.string(), errors);
 }
 
 }  // namespace cradle

@@ -4,18 +4,10 @@
 
 #include "engine/anim/ControllerFile.h"
 #include "engine/context/Context.h"
+#include "engine/core/FileNames.h"
 #include "engine/core/Log.h"
 
 namespace cradle {
-
-namespace {
-
-// A plain file stem, so a name cannot reach outside the animators folder.
-bool isPlainName(std::string_view name) {
-  return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == name.npos;
-}
-
-}  // namespace
 
 ControllerLibrary& ControllerLibrary::of(Context& context) {
   return context.global<ControllerLibrary>();
@@ -24,7 +16,7 @@ ControllerLibrary& ControllerLibrary::of(Context& context) {
 std::shared_ptr<const AnimatorController> ControllerLibrary::get(Context& context,
                                                                  std::string_view name) {
   if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
-  if (!isPlainName(name)) {
+  if (!isPlainAssetName(name)) {
     context.log().error("animator controller name '" + std::string(name) +
                         "' is not a plain file name");
     return nullptr;

@@ -25,7 +25,7 @@ Context::Context(const ContextOptions& options) : assetDir_(options.assetDir) {
   clock_.attachTrace(&trace_);
   random_.seed(options.seed);
   auto folder = options.dataDir.empty() ? defaultDataFolder() : options.dataDir;
-  prefs_ = std::make_unique<PrefStore>(PrefStore::fileIn(folder), log_);
+  prefs_ = std::make_unique<PrefStore>(PrefStore::fileIn(folder), log_, options.prefAccess);
   prefs_->setObserver([this](std::string_view key, const PrefValue* value) {
     if (trace_.on()) trace_.emit("pref", {{"key", std::string(key)}, {"value", traceValue(value)}});
   });
@@ -43,6 +43,7 @@ Context::~Context() {
   // Scripts may still write preferences while the world tears down; those writes are kept.
   world_.reset();
   prefs_->saveIfDirty();
+  prefs_->flush();
 }
 
 }  // namespace cradle

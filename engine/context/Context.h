@@ -32,6 +32,7 @@ struct ContextOptions {
   std::filesystem::path dataDir;   // folder of the preference file; empty = user's data folder
   std::filesystem::path assetDir;  // scenes, prefabs and other data
   uint32_t seed = 1;
+  PrefAccess prefAccess = PrefAccess::Owner;
 };
 
 class Context {

@@ -299,6 +299,8 @@ void World::retire(Component& c) {
 }
 
 void World::detach(GameObject& object) {
+  // While a scene unloads, destroyed roots leave roots_ together at its end.
+  if (!object.parent_ && unloading_) return;
   auto& from = object.parent_ ? object.parent_->children_ : roots_;
   std::erase_if(from, [&](auto& p) { return p.get() == &object; });
   object.parent_ = nullptr;
@@ -317,8 +319,12 @@ void World::unloadScene() {
   std::vector<GameObject*> doomed;
   for (auto& r : roots_)
     if (!r->persistent_) doomed.push_back(r.get());
+  ++unloading_;
   for (GameObject* o : doomed)
     destroyNow(*o);
+  --unloading_;
+  // One pass instead of one erase per root: unloading stays linear in the number of roots.
+  if (!unloading_) std::erase_if(roots_, [](const auto& root) { return root->destroyed_; });
   flushDestroyed();
 }
 

@@ -128,6 +128,7 @@ class World {
   std::vector<Component*> startQueue_;
   CallList frameCalls_;
   int building_ = 0;
+  int unloading_ = 0;
   std::vector<GameObject*> built_;
   long long serial_ = 0;
 };

@@ -18,7 +18,10 @@ struct FetchedBytes {
   std::string reason;
 };
 
-FetchedBytes readPictureFile(const std::filesystem::path& path, const PictureLimits& limits);
+// With `insideFolder`, a file whose opened descriptor does not lie strictly inside that
+// folder (after every link) is refused.
+FetchedBytes readPictureFile(const std::filesystem::path& path, const PictureLimits& limits,
+                             const std::filesystem::path& insideFolder = {});
 
 // Blocks until the transfer ends, fails, times out or `stop` is requested.
 FetchedBytes downloadPicture(const std::string& url, const PictureLimits& limits,

@@ -34,7 +34,8 @@ PictureService::~PictureService() {
   }
 }
 
-void PictureService::request(std::string_view source, PictureOwner owner, PictureCallback done) {
+void PictureService::request(std::string_view source, PictureOwner owner, PictureCallback done,
+                             const std::filesystem::path& insideFolder) {
   const std::uint64_t id = nextId_++;
   waiting_.emplace(id, Waiting{std::move(owner), std::move(done)});
   PictureSource parsed = parsePictureSource(source);
@@ -47,8 +48,9 @@ void PictureService::request(std::string_view source, PictureOwner owner, Pictur
       return;
     }
     case PictureSource::Kind::Local:
-      complete({id, toResult(std::string(source), readPictureFile(parsed.path, limits_),
-                             std::move(parsed.name), limits_)});
+      complete(
+          {id, toResult(std::string(source), readPictureFile(parsed.path, limits_, insideFolder),
+                        std::move(parsed.name), limits_)});
       return;
     case PictureSource::Kind::Remote:
       break;

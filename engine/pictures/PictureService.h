@@ -52,8 +52,11 @@ class PictureService {
   PictureService& operator=(const PictureService&) = delete;
 
   // Starts loading `source`; `done` later receives the texture or the failure, while
-  // `owner` is alive. The current limits apply.
-  void request(std::string_view source, PictureOwner owner, PictureCallback done);
+  // `owner` is alive. The current limits apply. With `insideFolder`, a local file is read
+  // only if the descriptor opened for it lies strictly inside that folder, whatever links
+  // on its path pointed at when the caller checked it.
+  void request(std::string_view source, PictureOwner owner, PictureCallback done,
+               const std::filesystem::path& insideFolder = {});
 
   // Hands finished requests to their callers; called between frames.
   void deliverCompleted();

@@ -1,42 +1,20 @@
 #include "engine/prefs/PrefStore.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
-#include <cerrno>
-#include <cfloat>
-#include <climits>
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/FolderLock.h"
+#include "engine/prefs/PrefWriter.h"
 
 namespace cradle {
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
-using Values = std::map<std::string, PrefValue, std::less<>>;
-
-std::string errnoText() {
-  return std::error_code(errno, std::system_category()).message();
-}
-
-std::string jsonQuoted(std::string_view text) {
-  return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-// "an array", "a string": for messages about what was found instead.
-std::string described(const json& value) {
-  if (value.is_null()) return "null";
-  std::string name = value.type_name();
-  return (name[0] == 'a' || name[0] == 'o' ? "an " : "a ") + name;
-}
 
 // Floats compare by bits so that -0 replaces 0 and NaN does not count as a change.
 bool sameValue(const PrefValue& a, const PrefValue& b) {
@@ -47,152 +25,28 @@ bool sameValue(const PrefValue& a, const PrefValue& b) {
   return a == b;
 }
 
-// JSON has no NaN or infinities, so those floats are written as strings.
-json encodeFloat(float value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  return static_cast<double>(value);
-}
-
-// Each decoder returns an empty string on success, else what is wrong with the value.
-std::string decodeInt(const json& value, PrefValue& out) {
-  if (value.is_number_unsigned()) {
-    auto number = value.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(INT_MAX)) return value.dump() + " is outside int range";
-    out = static_cast<int>(number);
-    return "";
-  }
-  if (value.is_number_integer()) {
-    auto number = value.get<std::int64_t>();
-    if (number < INT_MIN || number > INT_MAX) return value.dump() + " is outside int range";
-    out = static_cast<int>(number);
-    return "";
-  }
-  return described(value) + ", expected an integer";
-}
-
-std::string decodeFloat(const json& value, PrefValue& out) {
-  if (value.is_number()) {
-    double number = value.get<double>();
-    if (std::fabs(number) > FLT_MAX) return value.dump() + " is outside float range";
-    out = static_cast<float>(number);
-    return "";
-  }
-  if (value == "NaN") {
-    out = std::numeric_limits<float>::quiet_NaN();
-  } else if (value == "Infinity") {
-    out = std::numeric_limits<float>::infinity();
-  } else if (value == "-Infinity") {
-    out = -std::numeric_limits<float>::infinity();
-  } else {
-    return described(value) + ", expected a number";
-  }
-  return "";
-}
-
-std::string decodeString(const json& value, PrefValue& out) {
-  if (!value.is_string()) return described(value) + ", expected a string";
-  out = value.get<std::string>();
-  return "";
-}
-
-using Decoder = std::string (*)(const json&, PrefValue&);
-
-Decoder decoderFor(std::string_view section) {
-  if (section == "i") return decodeInt;
-  if (section == "f") return decodeFloat;
-  if (section == "s") return decodeString;
-  return nullptr;
-}
-
-// Returns an empty string on success, else what is wrong with the document.
-std::string decode(const json& doc, Values& out) {
-  if (!doc.is_object()) return "top level is " + described(doc) + ", expected an object";
-  for (const auto& [section, entries] : doc.items()) {
-    Decoder decoder = decoderFor(section);
-    if (decoder == nullptr) return "unknown section " + jsonQuoted(section);
-    if (!entries.is_object()) {
-      return "section " + jsonQuoted(section) + " is " + described(entries) +
-             ", expected an object";
-    }
-    for (const auto& [key, value] : entries.items()) {
-      PrefValue decoded;
-      std::string problem = decoder(value, decoded);
-      if (!problem.empty())
-        return "value " + jsonQuoted(section) + "." + jsonQuoted(key) + " is " + problem;
-      if (!out.emplace(key, std::move(decoded)).second) {
-        return "key " + jsonQuoted(key) + " appears in more than one section";
-      }
-    }
-  }
-  return "";
-}
-
-json encode(const Values& values) {
-  json doc = {{"i", json::object()}, {"f", json::object()}, {"s", json::object()}};
-  for (const auto& [key, value] : values) {
-    if (const int* i = std::get_if<int>(&value)) {
-      doc["i"][key] = *i;
-    } else if (const float* f = std::get_if<float>(&value)) {
-      doc["f"][key] = encodeFloat(*f);
-    } else {
-      doc["s"][key] = std::get<std::string>(value);
-    }
-  }
-  return doc;
-}
-
-enum class ReadResult { Read, Missing, Failed };
-
-ReadResult readFile(const fs::path& file, std::string& text, std::string& error) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    // ENOTDIR: a path component is a file, so no store file can exist there either.
-    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-    error = "cannot open it: " + errnoText();
-    return ReadResult::Failed;
-  }
-  char buffer[16384];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      error = "cannot read it: " + errnoText();
-      ::close(fd);
-      return ReadResult::Failed;
-    }
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return ReadResult::Read;
-}
-
-bool writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t put = ::write(fd, text.data(), text.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// Makes the rename itself survive a crash. The new content is already in place when this
-// fails, so there is nothing to report.
-void syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
-PrefStore::PrefStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+PrefStore::PrefStore(std::filesystem::path file, Log& log, PrefAccess access)
+    : file_(std::move(file)), log_(log), readOnly_(access == PrefAccess::ReadOnly) {
+  if (!readOnly_) {
+    lock_ = std::make_unique<FolderLock>(file_.parent_path());
+    if (lock_->state() == FolderLock::State::Elsewhere) {
+      readOnly_ = true;
+      log_.warning("prefs: another running game is using " + file_.parent_path().string() +
+                   "; this one reads the preferences but does not save them");
+    } else if (lock_->state() == FolderLock::State::Held) {
+      removeStaleTemporaries(file_);
+    } else {
+      log_.warning("prefs: " + lock_->problem() +
+                   "; saving without knowing whether another game uses the folder");
+    }
+  }
   load();
+}
+
+PrefStore::~PrefStore() {
+  flush();
 }
 
 template <class T>
@@ -245,7 +99,7 @@ void PrefStore::deleteKey(std::string_view key) {
 }
 
 void PrefStore::deleteAll() {
-  Values old = std::exchange(values_, {});
+  PrefValues old = std::exchange(values_, {});
   if (!old.empty()) changed();
   for (const auto& entry : old)
     report(entry.first, nullptr);
@@ -256,80 +110,56 @@ void PrefStore::report(std::string_view key, const PrefValue* value) const {
 }
 
 void PrefStore::save() {
-  std::string error;
+  collect();
+  queuedAt_ = changeCount_;
+  if (readOnly_) return;
   if (fileProtected_) {
-    error = "the unreadable file there could not be moved aside";
-  } else if (writeFile(error)) {
-    savedAt_ = changeCount_;
+    log_.error("prefs: could not save " + file_.string() +
+               ": the unreadable file there could not be moved aside; keeping the values in "
+               "memory");
     return;
   }
-  failedAt_ = changeCount_;
-  log_.error("prefs: could not save " + file_.string() + ": " + error +
-             "; keeping the values in memory");
+  if (!writer_) writer_ = std::make_unique<PrefWriter>(file_, reportSaves_ ? STDERR_FILENO : -1);
+  writer_->submit(changeCount_, values_);
 }
 
 void PrefStore::saveIfDirty() {
-  if (dirty() && failedAt_ != changeCount_) save();
+  collect();
+  if (changeCount_ != queuedAt_) save();
 }
 
-bool PrefStore::writeFile(std::string& error) const {
-  const fs::path folder = file_.parent_path();
-  if (std::error_code ec = createDataFolder(folder)) {
-    error = "cannot create folder " + folder.string() + ": " + ec.message();
-    return false;
+void PrefStore::flush() {
+  if (!writer_) return;
+  writer_->waitIdle();
+  collect();
+}
+
+void PrefStore::collect() {
+  if (!writer_) return;
+  for (const PrefWriter::Outcome& outcome : writer_->takeOutcomes()) {
+    if (outcome.error.empty()) {
+      savedAt_ = std::max(savedAt_, outcome.change);
+    } else {
+      log_.error("prefs: could not save " + file_.string() + ": " + outcome.error +
+                 "; keeping the values in memory");
+    }
   }
-  // Invalid UTF-8 in a string becomes U+FFFD rather than making the whole save fail.
-  const std::string text =
-      encode(values_).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-  fs::path temp = file_;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot create " + temp.string() + ": " + errnoText();
-    return false;
-  }
-  bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-  if (!written) error = "cannot write " + temp.string() + ": " + errnoText();
-  if (::close(fd) != 0 && written) {
-    written = false;
-    error = "cannot write " + temp.string() + ": " + errnoText();
-  }
-  if (written && ::rename(temp.c_str(), file_.c_str()) != 0) {
-    written = false;
-    error = "cannot replace it: " + errnoText();
-  }
-  if (!written) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  syncFolder(folder);
-  return true;
 }
 
 void PrefStore::load() {
   std::string text;
   std::string problem;
-  switch (readFile(file_, text, problem)) {
-    case ReadResult::Missing:
+  switch (readPrefFile(file_, text, problem)) {
+    case PrefRead::Missing:
       return;
-    case ReadResult::Failed:
+    case PrefRead::Failed:
       moveAside(problem);
       return;
-    case ReadResult::Read:
+    case PrefRead::Read:
       break;
   }
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // what() starts with "[json.exception.parse_error.101] ", which says nothing to a reader.
-    std::string_view detail = e.what();
-    if (auto end = detail.find("] "); end != std::string_view::npos) detail.remove_prefix(end + 2);
-    moveAside("not valid JSON: " + std::string(detail));
-    return;
-  }
-  Values loaded;
-  problem = decode(doc, loaded);
+  PrefValues loaded;
+  problem = decodePrefs(text, loaded);
   if (!problem.empty()) {
     moveAside(problem);
     return;
@@ -339,6 +169,11 @@ void PrefStore::load() {
 
 void PrefStore::moveAside(std::string_view problem) {
   const std::string head = "prefs: cannot use " + file_.string() + ": " + std::string(problem);
+  if (readOnly_) {
+    // The file belongs to the game that owns the folder (or to nobody, in a check).
+    log_.error(head + "; leaving it in place; starting with no preferences");
+    return;
+  }
   fs::path aside;
   std::error_code ec;
   for (int n = 1;; ++n) {

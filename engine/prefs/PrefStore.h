@@ -1,25 +1,34 @@
 #pragma once
 // The game's persistent key-value store (integers, floats, UTF-8 strings by UTF-8 key).
-// Reads and writes work on memory; save() replaces the file atomically (temporary file in
-// the same folder, fsync, rename), so a crash leaves either the old or the new content.
-// File format: {"i":{key:int},"f":{key:number|"NaN"|"Infinity"|"-Infinity"},"s":{key:string}}
-// A file that cannot be read or understood is logged, moved aside to <name>.corrupt-N and
-// the store starts empty, so no saved keys are ever silently overwritten.
+// Reads and writes work on memory; save() hands a snapshot to a writer thread that replaces
+// the file durably (see PrefWriter), so a frame never waits for the disk and a crash leaves
+// either the old or the new content. flush() waits for the writes handed over so far.
+// A file that cannot be read or understood (not a regular file, over the size limit, not
+// the format of PrefFile.h) is logged, moved aside to <name>.corrupt-N and the store starts
+// empty, so no saved keys are ever silently overwritten.
+// One running game owns a data folder (FolderLock): a second one on the same folder reads
+// the preferences, says so once, and never saves.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
+
+#include "engine/prefs/PrefFile.h"
 
 namespace cradle {
 
+class FolderLock;
 class Log;
+class PrefWriter;
 
-using PrefValue = std::variant<int, float, std::string>;
+enum class PrefAccess {
+  Owner,     // takes the folder's lock, saves while it holds it
+  ReadOnly,  // neither locks nor saves (scene checks)
+};
 
 class PrefStore {
  public:
@@ -31,7 +40,9 @@ class PrefStore {
   }
 
   // Loads file; a missing file is an empty store.
-  PrefStore(std::filesystem::path file, Log& log);
+  PrefStore(std::filesystem::path file, Log& log, PrefAccess access = PrefAccess::Owner);
+  // Waits for the writes in hand.
+  ~PrefStore();
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
@@ -51,14 +62,23 @@ class PrefStore {
   void deleteAll();
 
   void setObserver(WriteObserver observer) { observer_ = std::move(observer); }
+  // Each finished write prints "prefs: saved <file> up to change N" on standard error
+  // (the change count of its snapshot), for tests that kill the game at random.
+  void setSaveReports(bool on) { reportSaves_ = on; }
 
-  // Writes the file now. A failure is logged and the values stay in memory, still unsaved.
+  // Hands the current values to the writer. A failed write is logged (by a later save,
+  // saveIfDirty or flush) and the values stay in memory, still unsaved.
   void save();
+  // Saves when something changed since the last save. After a failed write it waits for
+  // the next change before trying again, so a per-frame call does not log the same failure
+  // every frame.
+  void saveIfDirty();
+  // Waits until every write handed over has finished, and logs the failures.
+  void flush();
   // True while changes are not yet on disk.
   bool dirty() const { return changeCount_ != savedAt_; }
-  // Saves when dirty. After a failed save it waits for the next change before trying
-  // again, so a per-frame call does not log the same failure every frame.
-  void saveIfDirty();
+  // True when another running game owns the folder, so nothing is saved.
+  bool readOnly() const { return readOnly_; }
 
   const std::filesystem::path& file() const { return file_; }
 
@@ -70,15 +90,19 @@ class PrefStore {
   void report(std::string_view key, const PrefValue* value) const;
   void load();
   void moveAside(std::string_view problem);
-  bool writeFile(std::string& error) const;
+  void collect();
 
   std::filesystem::path file_;
   Log& log_;
-  std::map<std::string, PrefValue, std::less<>> values_;
+  PrefValues values_;
   WriteObserver observer_;
+  std::unique_ptr<FolderLock> lock_;
+  std::unique_ptr<PrefWriter> writer_;  // started by the first save
   std::uint64_t changeCount_ = 0;
+  std::uint64_t queuedAt_ = 0;
   std::uint64_t savedAt_ = 0;
-  std::uint64_t failedAt_ = UINT64_MAX;
+  bool readOnly_ = false;
+  bool reportSaves_ = false;
   // Set when an unreadable file could not be moved aside: saving would destroy it.
   bool fileProtected_ = false;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace cradle {
+
+// Problems listed per file; the rest are only counted.
+inline constexpr std::size_t kMaxErrorsPerFile = 100;
 
 // A problem found while loading a scene: which file, which object, which field, and what.
 struct LoadError {

@@ -1,12 +1,12 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <fstream>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/context/Context.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Prefabs.h"
@@ -189,6 +189,16 @@ void Build::assignFields() {
   }
 }
 
+// One broken list can make an error per entry; past the limit they are counted, not listed.
+void limitErrors(std::vector<LoadError>& errors, const std::string& file) {
+  if (errors.size() <= kMaxErrorsPerFile) return;
+  const std::size_t hidden = errors.size() - kMaxErrorsPerFile;
+  errors.resize(kMaxErrorsPerFile);
+  errors.push_back({file, "", "",
+                    std::to_string(hidden) + " more problem(s) not listed (the limit is " +
+                        std::to_string(kMaxErrorsPerFile) + " per file)"});
+}
+
 }  // namespace
 
 std::vector<LoadError> SceneLoader::load(const std::filesystem::path& file,
@@ -204,16 +214,9 @@ std::vector<LoadError> SceneLoader::build(const std::filesystem::path& file, boo
                                           const std::function<void()>& beforeBuild) {
   std::vector<LoadError> errors;
   const std::string name = file.string();
-  std::ifstream in(file);
-  if (!in) {
-    errors.push_back({name, "", "", "cannot read the scene file"});
-    return errors;
-  }
   json doc;
-  try {
-    doc = json::parse(in);
-  } catch (const json::parse_error& e) {
-    errors.push_back({name, "", "", std::string("malformed JSON: ") + e.what()});
+  if (std::string problem = readJsonFile(file, doc); !problem.empty()) {
+    errors.push_back({name, "", "", problem});
     return errors;
   }
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
@@ -225,23 +228,22 @@ std::vector<LoadError> SceneLoader::build(const std::filesystem::path& file, boo
     if (key != "objects" && key != "generated") errors.push_back({name, "", key, "unknown key"});
 
   PrefabExpander prefabs(context_.assetDir() / "prefabs", name, errors);
-  std::vector<json> expanded;
-  const json& objects = doc["objects"];
-  expanded.reserve(objects.size());
+  json& objects = doc["objects"];
   for (size_t i = 0; i < objects.size(); ++i)
-    expanded.push_back(prefabs.expand(objects[i], "", "objects[" + std::to_string(i) + "]"));
+    prefabs.expand(objects[i], "", "objects[" + std::to_string(i) + "]");
 
   if (beforeBuild) beforeBuild();
   World& world = context_.world();
   Build build(context_, name, errors);
   world.beginBuild();
-  for (size_t i = 0; i < expanded.size(); ++i)
-    build.object(expanded[i], nullptr, "objects[" + std::to_string(i) + "]");
+  for (size_t i = 0; i < objects.size(); ++i)
+    build.object(objects[i], nullptr, "objects[" + std::to_string(i) + "]");
   build.assignFields();
   if (activate)
     world.endBuild();
   else
     world.abandonBuild();
+  limitErrors(errors, name);
   return errors;
 }
 

@@ -1,11 +1,12 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/context/Context.h"
+#include "engine/core/FileNames.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -13,9 +14,25 @@
 
 namespace cradle {
 
+namespace {
+
+bool isFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec);
+}
+
+// A name as it may appear in a message: control characters (a NUL) escaped, long ones cut.
+std::string shown(const std::string& name) {
+  std::string out = nlohmann::json(name.substr(0, 80))
+                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  out = out.substr(1, out.size() - 2);
+  return name.size() > 80 ? out + "... (" + std::to_string(name.size()) + " bytes)" : out;
+}
+
+}  // namespace
+
 bool isValidSceneName(const std::string& name) {
-  return !name.empty() && name.front() != '.' && name.find('/') == std::string::npos &&
-         name.find('\\') == std::string::npos;
+  return isPlainAssetName(name);
 }
 
 void SceneManager::load(std::string name) {
@@ -34,11 +51,16 @@ std::filesystem::path SceneManager::fileOf(const std::string& name) const {
 }
 
 std::vector<LoadError> SceneManager::loadNow(const std::string& name) {
-  if (!isValidSceneName(name) || !std::filesystem::exists(fileOf(name))) {
-    std::vector<LoadError> errors{{fileOf(name).string(), "", "", "no scene named '" + name + "'"}};
+  if (!isValidSceneName(name) || !isFile(fileOf(name))) {
+    const std::string file =
+        isValidSceneName(name) ? fileOf(name).string() : (context_.assetDir() / "scenes").string();
+    std::vector<LoadError> errors{{file, "", "", "no scene named '" + shown(name) + "'"}};
     context_.log().error(errors.front().text());
     return errors;  // the current scene stays
   }
+  // What the leaving scene wrote is on disk before the next one starts.
+  context_.prefs().saveIfDirty();
+  context_.prefs().flush();
   // A file that cannot be parsed as a scene keeps the current scene, like an unknown name.
   bool replaced = false;
   auto errors = SceneLoader(context_).load(fileOf(name), [&] {
@@ -55,16 +77,9 @@ std::vector<LoadError> SceneManager::loadNow(const std::string& name) {
 std::vector<std::string> SceneManager::buildOrder(std::vector<LoadError>& errors) const {
   const auto file = context_.assetDir() / "build.json";
   std::vector<std::string> names;
-  std::ifstream in(file);
-  if (!in) {
-    errors.push_back({file.string(), "", "", "cannot read the build file"});
-    return names;
-  }
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    errors.push_back({file.string(), "", "", std::string("malformed JSON: ") + e.what()});
+  if (std::string problem = readJsonFile(file, doc); !problem.empty()) {
+    errors.push_back({file.string(), "", "", problem});
     return names;
   }
   if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
@@ -75,7 +90,7 @@ std::vector<std::string> SceneManager::buildOrder(std::vector<LoadError>& errors
   for (const auto& n : doc["scenes"]) {
     if (!n.is_string() || !isValidSceneName(n.get<std::string>())) {
       errors.push_back({file.string(), "", "scenes", "not a scene name: " + n.dump()});
-    } else if (!std::filesystem::exists(fileOf(n))) {
+    } else if (!isFile(fileOf(n))) {
       errors.push_back(
           {file.string(), "", "scenes",
            "no scene file for '" + n.get<std::string>() + "' (" + fileOf(n).string() + ")"});
@@ -91,8 +106,9 @@ std::vector<std::string> SceneManager::buildOrder(std::vector<LoadError>& errors
 std::vector<std::string> SceneManager::sceneFiles() const {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(context_.assetDir() / "scenes", ec))
-    if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  for (std::filesystem::directory_iterator it(context_.assetDir() / "scenes", ec), end;
+       !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }

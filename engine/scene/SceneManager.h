@@ -40,7 +40,7 @@ class SceneManager {
   std::string current_;
 };
 
-// A scene name is a plain file stem: no folders, nothing hidden.
+// A scene name is a plain file stem: no folders, nothing hidden (isPlainAssetName).
 bool isValidSceneName(const std::string& name);
 
 }  // namespace cradle

@@ -8,13 +8,13 @@ namespace cradle {
 
 namespace {
 
-double nearestRank(const std::vector<double>& sorted, double percent) {
-  if (sorted.empty()) return 0;
-  // A percent such as 4.4 is inexact in binary, so an exact rank (4.4% of 750 = 33) can
-  // come out a hair above; the margin keeps it from rounding up to the next rank.
-  auto n = static_cast<double>(sorted.size());
-  auto rank = static_cast<std::size_t>(std::ceil(percent * n / 100 - 1e-9));
-  return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+constexpr double kSmallest = 1e-6;  // frames shorter than this share bucket 0
+constexpr double kGrowth = 1.01;
+
+std::size_t bucketOf(double seconds, std::size_t buckets) {
+  if (!(seconds >= kSmallest)) return 0;  // also NaN
+  const double index = std::floor(std::log(seconds / kSmallest) / std::log(kGrowth)) + 1;
+  return static_cast<std::size_t>(std::min(index, static_cast<double>(buckets - 1)));
 }
 
 std::string fixed(double value, int decimals) {
@@ -26,33 +26,40 @@ std::string fixed(double value, int decimals) {
 }  // namespace
 
 void FrameStats::addFrame(double wallSeconds) {
-  frameSeconds_.push_back(wallSeconds);
+  const std::size_t bucket = bucketOf(wallSeconds, kBuckets);
+  ++counts_[bucket];
+  longest_[bucket] = std::max(longest_[bucket], wallSeconds);
+  ++frames_;
 }
 
 double FrameStats::percentile(double percent) const {
-  return nearestRank(sortedFrameSeconds(), percent);
+  if (frames_ == 0) return 0;
+  // A percent such as 4.4 is inexact in binary, so an exact rank (4.4% of 750 = 33) can
+  // come out a hair above; the margin keeps it from rounding up to the next rank.
+  const auto n = static_cast<double>(frames_);
+  const auto rank = std::clamp<long long>(
+      static_cast<long long>(std::ceil(percent * n / 100 - 1e-9)), 1, frames_);
+  long long seen = 0;
+  for (std::size_t b = 0; b < kBuckets; ++b) {
+    seen += counts_[b];
+    if (seen >= rank) return longest_[b];
+  }
+  return longest_[kBuckets - 1];
 }
 
 std::string FrameStats::report(double gameSeconds, double wallSeconds) const {
   std::string text = "frames: " + std::to_string(frames()) + "\n";
-  if (frameSeconds_.empty()) {
+  if (frames_ == 0) {
     text += "frame time p50: n/a, p99: n/a, p99.9: n/a, max: n/a\n";
   } else {
-    std::vector<double> sorted = sortedFrameSeconds();
-    text += "frame time p50: " + fixed(nearestRank(sorted, 50) * 1000, 3) +
-            " ms, p99: " + fixed(nearestRank(sorted, 99) * 1000, 3) +
-            " ms, p99.9: " + fixed(nearestRank(sorted, 99.9) * 1000, 3) +
-            " ms, max: " + fixed(sorted.back() * 1000, 3) + " ms\n";
+    text += "frame time p50: " + fixed(percentile(50) * 1000, 3) +
+            " ms, p99: " + fixed(percentile(99) * 1000, 3) +
+            " ms, p99.9: " + fixed(percentile(99.9) * 1000, 3) +
+            " ms, max: " + fixed(percentile(100) * 1000, 3) + " ms\n";
   }
   text += "game seconds per wall second: " +
           (wallSeconds > 0 ? fixed(gameSeconds / wallSeconds, 1) : std::string("n/a")) + "\n";
   return text;
-}
-
-std::vector<double> FrameStats::sortedFrameSeconds() const {
-  std::vector<double> sorted = frameSeconds_;
-  std::sort(sorted.begin(), sorted.end());
-  return sorted;
 }
 
 }  // namespace cradle

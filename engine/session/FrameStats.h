@@ -1,9 +1,12 @@
 #pragma once
 // Frame timing of a run, for the --stats report: how long frames took on the wall
-// clock and how fast the simulation ran compared with real time.
+// clock and how fast the simulation ran compared with real time. Frame times go into a
+// fixed histogram of buckets 1 % wide (1 us to about 3 minutes), so a run of any length
+// keeps the same few kilobytes.
 
+#include <array>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace cradle {
 
@@ -11,9 +14,10 @@ class FrameStats {
  public:
   void addFrame(double wallSeconds);
 
-  long long frames() const { return static_cast<long long>(frameSeconds_.size()); }
+  long long frames() const { return frames_; }
   // Nearest-rank percentile (0 < percent <= 100) of frame wall time in seconds; 0 with
-  // no frames.
+  // no frames. It is the longest frame of the bucket holding that rank: exact when no other
+  // frame shares the bucket, else at most 1 % above.
   double percentile(double percent) const;
 
   // Three lines, each ending in '\n':
@@ -24,9 +28,11 @@ class FrameStats {
   std::string report(double gameSeconds, double wallSeconds) const;
 
  private:
-  std::vector<double> sortedFrameSeconds() const;
+  static constexpr std::size_t kBuckets = 2000;
 
-  std::vector<double> frameSeconds_;
+  std::array<long long, kBuckets> counts_{};
+  std::array<double, kBuckets> longest_{};
+  long long frames_ = 0;
 };
 
 }  // namespace cradle

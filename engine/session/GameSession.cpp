@@ -90,6 +90,7 @@ GameSession::Start GameSession::start(const RunOptions& options, const GameSetup
   Context& context = *s->context_;
   if (!s->tee_->empty()) context.trace().setSink(s->tee_.get());
   context.log().setVerbose(options.verbose);
+  context.prefs().setSaveReports(options.verbose);
   registerEngineTypes(context.types());
   if (setup.registerTypes) setup.registerTypes(context.types());
   for (const auto& d : script.diagnostics)
@@ -144,6 +145,7 @@ int GameSession::finish(const char* reason, const FrameStats& stats, double wall
   Context& context = *context_;
   if (context.trace().on()) context.trace().emit("end", {{"reason", std::string(reason)}});
   context.prefs().saveIfDirty();
+  context.prefs().flush();
   if (options_.stats) std::cout << stats.report(context.clock().gameTime(), wallSeconds);
   return 0;
 }

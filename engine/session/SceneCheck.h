@@ -1,7 +1,8 @@
 #pragma once
 // `cradle check-scenes`: loads every scene file of the asset folder without running any
-// script, checks the build order and runs the game's content checks on each built scene.
-// Every problem is printed with file, object path and field; the status is 1 when there was
+// script, checks the build order, reads every animator controller (animators/*.json) and
+// runs the game's content checks on each built scene. Every problem is printed with file,
+// object path and field (or the place in the controller); the status is 1 when there was
 // any, else 0.
 
 #include <iosfwd>

@@ -15,9 +15,10 @@ struct AdPictureSource {
   bool ok() const { return !source.empty(); }
 };
 
-// http and https addresses pass as they are. A local path or a file:// address is taken
-// relative to the streaming folder and must stay inside it (after "..", and symbolic links
-// that exist); other schemes are refused.
+// http and https addresses pass as they are. A local path (no scheme) is taken relative to
+// the streaming folder and must stay inside it (after "..", and symbolic links that exist);
+// file:// and every other scheme are refused. A link can still change before the file is
+// read, so the read itself checks again (PictureService::request with the folder).
 AdPictureSource adPictureFromAddress(std::string_view address,
                                      const std::filesystem::path& streamingFolder);
 

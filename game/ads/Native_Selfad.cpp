@@ -217,10 +217,13 @@ void Native_Selfad::loadAddress(const std::string& address, Ref<Image> target, P
 void Native_Selfad::load(const std::string& source, Ref<Image> target, PictureSlot& slot,
                          bool logSprite) {
   const unsigned long long generation = ++slot.generation;
-  context().pictures().request(
-      source, this, [this, target, &slot, generation, logSprite](const PictureResult& result) {
+  PictureService& pictures = context().pictures();
+  pictures.request(
+      source, this,
+      [this, target, &slot, generation, logSprite](const PictureResult& result) {
         place(result, target, slot, generation, logSprite);
-      });
+      },
+      pictures.streamingFolder());
 }
 
 // Pictures are loaded anew for every answer; an answer to an older request that arrives

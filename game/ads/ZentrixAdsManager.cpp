@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/ads/IronSource.h"
 #include "game/character/RigidbodyFirstPersonController.h"
+#include "game/core/StoredCount.h"
 #include "game/runtime/UIManage.h"
 
 namespace cradle {
@@ -193,7 +194,7 @@ void ZentrixAdsManager::CallBackVideoRewardAd() {
   Context& ctx = context();
   ctx.audio().setPaused(false);
   ctx.clock().setTimeScale(1);
-  ctx.prefs().setInt(kVideoCountKey, ctx.prefs().getInt(kVideoCountKey) + 1);
+  raiseStoredCount(ctx.prefs(), kVideoCountKey);
   ctx.log().info("激励:" + rewardTypeText(vedioRewardAdRewardTypeCurrent_));
   // The reward comes first, so a failing analytics call cannot take it back.
   switch (vedioRewardAdRewardTypeCurrent_) {

@@ -13,6 +13,7 @@
 #include "game/core/ItemSlots.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/core/StoredCount.h"
 #include "game/core/Tags.h"
 #include "game/runtime/UIManage.h"
 
@@ -165,8 +166,7 @@ void PlayerController::showChainPoint(int index) {
 }
 
 void PlayerController::raiseVideoLevel() {
-  PrefStore& prefs = context().prefs();
-  prefs.setInt(prefkey::kVideoLevel, prefs.getInt(prefkey::kVideoLevel) + 1);
+  raiseStoredCount(context().prefs(), prefkey::kVideoLevel);
 }
 
 void PlayerController::considerSpeedOffer() {

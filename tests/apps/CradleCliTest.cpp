@@ -251,4 +251,19 @@ TEST_F(CradleCli, CheckScenesReportsBrokenLevelContentOfTheHouse) {
       << run.err;
 }
 
+TEST_F(CradleCli, CheckScenesReadsAnimatorControllersToo) {
+  const fs::path copy = dir_ / "assets";
+  fs::copy(kProbe, copy, fs::copy_options::recursive);
+  fs::create_directories(copy / "animators");
+  std::ofstream(copy / "animators" / "Good.json") << R"({"states": [{"name": "A", "length": 1}]})";
+  std::ofstream(copy / "animators" / "Broken.json")
+      << R"({"states": [{"name": "A", "length": -1}]})";
+
+  Outcome run = cradle("check-scenes --assets " + copy.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Broken.json: states[0].length"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Good.json"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("2 animator controllers: 1 problem(s)"), std::string::npos) << run.out;
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // libFuzzer target for the self-promotion ad's inputs from outside: the host's answer and the
 // picture addresses in it. Any crash, sanitizer report or broken invariant is a finding.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,14 @@ void check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
+// Schemes are case-insensitive: "hTtp://" is an http address.
+bool startsWithHttp(const std::string& text) {
+  std::string head = text.substr(0, 4);
+  for (char& c : head)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return head == "http";
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(value.find_first_of(",;") == std::string::npos);
     const cradle::AdPictureSource source = cradle::adPictureFromAddress(value, streaming);
     check(source.ok() == source.error.empty());
-    if (source.ok() && !source.source.starts_with("http"))
+    if (source.ok() && !startsWithHttp(source.source))
       check(source.source.starts_with(streaming.string() + "/"));
   }
   return 0;

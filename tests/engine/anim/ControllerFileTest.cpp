@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadControllerFile,
     ::testing::Values(
         BadCase{"Malformed", R"({"states": [)", "malformed JSON"},
+        BadCase{"NumberBeyondDoubleRange", R"({"states": [{"name": "A", "length": 1e400}]})",
+                "malformed JSON: line 1, column 42: number overflow"},
         BadCase{"NotAnObject", R"([1, 2])", "a controller is a JSON object"},
         BadCase{"NoStates", R"({"states": []})", "states: expected a non-empty list"},
         BadCase{"UnknownKey", R"({"states": [)" STATE_A R"(], "speed": 2})", "unknown key 'speed'"},

@@ -1,12 +1,16 @@
 #include "engine/prefs/PrefStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cfloat>
 #include <climits>
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -116,6 +120,7 @@ TEST_F(PrefStoreTest, EachTypeRoundTripsExactlyAcrossReopen) {
     for (const auto& [key, value] : entries)
       put(store, key, value);
     store.save();
+    store.flush();
   }
   PrefStore reopened(file(), log_);
   for (const auto& [key, value] : entries)
@@ -152,6 +157,7 @@ TEST_F(PrefStoreTest, DeletesApplyAtOnceAndPersist) {
     EXPECT_TRUE(store.hasKey("a"));
     EXPECT_FALSE(store.hasKey("b"));
     store.save();
+    store.flush();
   }
   {
     PrefStore store(file(), log_);
@@ -162,6 +168,7 @@ TEST_F(PrefStoreTest, DeletesApplyAtOnceAndPersist) {
     EXPECT_FALSE(store.hasKey("a"));
     EXPECT_FALSE(store.hasKey("c"));
     store.save();
+    store.flush();
   }
   PrefStore store(file(), log_);
   EXPECT_FALSE(store.hasKey("a"));
@@ -210,6 +217,7 @@ TEST_F(PrefStoreTest, SaveIfDirtyWritesOnlyAfterAChange) {
   store.setInt("a", 1);
   EXPECT_TRUE(store.dirty());
   store.saveIfDirty();
+  store.flush();
   EXPECT_TRUE(fs::exists(file()));
   EXPECT_FALSE(store.dirty());
 
@@ -219,24 +227,89 @@ TEST_F(PrefStoreTest, SaveIfDirtyWritesOnlyAfterAChange) {
   store.setInt("a", 1);
   store.deleteKey("never-set");
   store.saveIfDirty();
+  store.flush();
   EXPECT_FALSE(fs::exists(file()));
 
   store.setInt("a", 2);
   store.saveIfDirty();
+  store.flush();
   EXPECT_EQ(PrefStore(file(), log_).getInt("a"), 2);
 }
 
-TEST_F(PrefStoreTest, MissingFolderStartsEmptyAndSaveCreatesItWithNoTemporaryLeft) {
+// Saves hand snapshots to the writer thread; a burst of them ends with the latest on disk,
+// and each store change the writer reported is one it wrote.
+TEST_F(PrefStoreTest, ABurstOfSavesEndsWithTheLatestSnapshotOnDisk) {
+  {
+    PrefStore store(file(), log_);
+    for (int i = 1; i <= 500; ++i) {
+      store.setInt("count", i);
+      store.setString("text", "value " + std::to_string(i));
+      store.saveIfDirty();
+    }
+    store.flush();
+    EXPECT_FALSE(store.dirty());
+    PrefStore reader(file(), log_, PrefAccess::ReadOnly);
+    EXPECT_EQ(reader.getInt("count"), 500);
+    EXPECT_EQ(reader.getString("text"), "value 500");
+    store.setInt("count", 501);
+    store.save();
+  }
+  // The store's end waits for the write in hand.
+  EXPECT_EQ(PrefStore(file(), log_, PrefAccess::ReadOnly).getInt("count"), 501);
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefStoreTest, MissingFolderIsCreatedForItsLockAndSavesLeaveNoTemporary) {
   const fs::path folder = folder_ / "not" / "yet";
   PrefStore store(PrefStore::fileIn(folder), log_);
   EXPECT_FALSE(store.hasKey("a"));
-  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_EQ(folderEntries(folder), std::set<std::string>{"prefs.lock"});
 
   store.setInt("a", 1);
   store.save();
+  store.flush();
   store.setInt("a", 2);
   store.save();
-  EXPECT_EQ(folderEntries(folder), std::set<std::string>{"prefs.json"});
+  store.flush();
+  EXPECT_EQ(folderEntries(folder), (std::set<std::string>{"prefs.json", "prefs.lock"}));
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefStoreTest, TemporariesOfAKilledSaveAreRemovedByTheNextOwner) {
+  writeText(withSuffix(file(), ".tmp-a1B2c3"), "{\"i\":{");
+  writeText(withSuffix(file(), ".tmp-keep"), "not ours");
+  PrefStore store(file(), log_);
+  EXPECT_EQ(folderEntries(folder_), (std::set<std::string>{"prefs.json.tmp-keep", "prefs.lock"}));
+}
+
+TEST_F(PrefStoreTest, ASecondStoreOnTheFolderReadsButNeverWrites) {
+  std::vector<std::string> warnings;
+  log_.setListener([&](LogLevel level, std::string_view msg) {
+    (level == LogLevel::Error ? errors_ : warnings).emplace_back(msg);
+  });
+  PrefStore owner(file(), log_);
+  owner.setInt("a", 1);
+  owner.save();
+  owner.flush();
+  {
+    PrefStore second(file(), log_);
+    EXPECT_TRUE(second.readOnly());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("another running game is using " + folder_.string()),
+              std::string::npos)
+        << warnings[0];
+    EXPECT_EQ(second.getInt("a"), 1);
+    second.setInt("a", 2);
+    second.save();
+    second.flush();
+  }
+  EXPECT_EQ(PrefStore(file(), log_, PrefAccess::ReadOnly).getInt("a"), 1);
+  owner.setInt("b", 3);
+  owner.save();
+  owner.flush();
+  PrefStore reader(file(), log_, PrefAccess::ReadOnly);
+  EXPECT_EQ(reader.getInt("a"), 1);
+  EXPECT_EQ(reader.getInt("b"), 3);
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -282,6 +355,7 @@ TEST_P(CorruptPrefFileTest, IsReportedMovedAsideIntactAndReplacedByAFreshStore) 
 
     store.setInt("fresh", 1);
     store.save();
+    store.flush();
   }
   PrefStore reopened(file(), log_);
   EXPECT_EQ(reopened.getInt("fresh"), 1);
@@ -293,9 +367,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorruptPrefFileTest, ::testing::ValuesIn(kCorrup
 
 TEST_F(PrefStoreTest, LaterCorruptFileDoesNotOverwriteEarlierCopy) {
   writeText(file(), "first bad file");
-  PrefStore first(file(), log_);
+  { PrefStore first(file(), log_); }
   writeText(file(), "second bad file");
-  PrefStore second(file(), log_);
+  { PrefStore second(file(), log_); }
 
   EXPECT_EQ(readText(withSuffix(file(), ".corrupt-1")), "first bad file");
   EXPECT_EQ(readText(withSuffix(file(), ".corrupt-2")), "second bad file");
@@ -311,6 +385,7 @@ TEST_F(PrefStoreTest, FailedSaveKeepsValuesAndRetriesOnlyAfterNextChange) {
   store.setString("name", "kept");
 
   store.save();
+  store.flush();
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find(target.string()), std::string::npos) << errors_[0];
   EXPECT_NE(errors_[0].find("cannot create folder"), std::string::npos) << errors_[0];
@@ -321,29 +396,90 @@ TEST_F(PrefStoreTest, FailedSaveKeepsValuesAndRetriesOnlyAfterNextChange) {
   EXPECT_EQ(errors_.size(), 1u);
   store.setInt("count", 1);
   store.saveIfDirty();
+  store.flush();
   EXPECT_EQ(errors_.size(), 2u);
 
   fs::remove(blocker);
   store.save();
+  store.flush();
   EXPECT_FALSE(store.dirty());
   PrefStore reopened(target, log_);
   EXPECT_EQ(reopened.getString("name"), "kept");
   EXPECT_EQ(reopened.getInt("count"), 1);
 }
 
-TEST_F(PrefStoreTest, FailedSaveLeavesPreviousFileIntact) {
+// A file-size limit makes the write itself fail, even for root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST_F(PrefStoreTest, FailedSaveLeavesPreviousFileAndNoTemporary) {
   PrefStore store(file(), log_);
   store.setInt("a", 1);
   store.save();
+  store.flush();
   const std::string before = readText(file());
-
-  fs::create_directory(withSuffix(file(), ".tmp"));
-  store.setInt("a", 2);
-  store.save();
+  {
+    FileSizeLimit limit(4096);
+    store.setString("long", std::string(8192, 'x'));
+    store.save();
+    store.flush();
+  }
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find(file().string()), std::string::npos) << errors_[0];
   EXPECT_EQ(readText(file()), before);
-  EXPECT_EQ(store.getInt("a"), 2);
+  EXPECT_EQ(store.getString("long").size(), 8192u);
+  EXPECT_EQ(folderEntries(folder_), (std::set<std::string>{"prefs.json", "prefs.lock"}));
+}
+
+// What stands at the file's path is not a preference file: it is moved aside at once (a
+// FIFO must not block the start, a device must not be read to the end).
+TEST_F(PrefStoreTest, AnythingButASmallRegularFileIsMovedAsideWithoutBeingRead) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* problem;
+  } cases[] = {
+      {"Fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0644); }, "not a regular file"},
+      {"LinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "not a regular file"},
+      {"Folder", [](const fs::path& at) { fs::create_directory(at); }, "a folder"},
+      {"OverOneMegabyte",
+       [](const fs::path& at) {
+         writeText(at, "{\"s\":{\"k\":\"" + std::string(kMaxPrefFileBytes, 'x') + "\"}}");
+       },
+       "larger than the limit of 1048576 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors_.clear();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    c.make(file());
+    PrefStore store(file(), log_);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(c.problem), std::string::npos) << errors_[0];
+    EXPECT_TRUE(fs::exists(fs::symlink_status(withSuffix(file(), ".corrupt-1"))));
+    store.setInt("fresh", 1);
+    store.save();
+    store.flush();
+    EXPECT_EQ(PrefStore(file(), log_, PrefAccess::ReadOnly).getInt("fresh"), 1);
+  }
 }
 
 TEST(DataFolderTest, FollowsXdgThenHomeThenTemp) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 namespace cradle {
 namespace {
 
@@ -56,6 +61,27 @@ TEST(FrameStatsSmall, PercentileOfTwoFramesPicksTheLowerForMedian) {
   stats.addFrame(0.001);
   EXPECT_DOUBLE_EQ(stats.percentile(50), 0.001);
   EXPECT_DOUBLE_EQ(stats.percentile(99), 0.002);
+}
+
+// A long run keeps a histogram, not every frame: percentiles stay within its 1 % buckets.
+TEST(FrameStatsLong, PercentilesOfAMillionFramesStayWithinOnePercent) {
+  FrameStats stats;
+  std::vector<double> all;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 1000000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    const double seconds = 1e-5 * (1 + (state >> 8) % 100000) / 100;  // 0.1 us .. 10 ms
+    stats.addFrame(seconds);
+    all.push_back(seconds);
+  }
+  std::sort(all.begin(), all.end());
+  for (double percent : {1.0, 50.0, 99.0, 99.9}) {
+    SCOPED_TRACE(percent);
+    const double exact = all[static_cast<std::size_t>(std::ceil(percent * all.size() / 100)) - 1];
+    EXPECT_GE(stats.percentile(percent), exact);
+    EXPECT_LE(stats.percentile(percent), std::max(exact * 1.0101, 1e-6));
+  }
+  EXPECT_EQ(stats.frames(), 1000000);
 }
 
 }  // namespace

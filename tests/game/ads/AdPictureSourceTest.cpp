@@ -3,6 +3,8 @@
 
 #include "game/ads/AdPictureSource.h"
 
+#include "engine/pictures/PictureFetch.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -119,6 +121,24 @@ TEST_P(AdPictureNames, AreOnePlainFileName) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdPictureNames, ::testing::ValuesIn(kNameCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The address is checked when the answer arrives and the file read later: a link swapped in
+// between must not carry the read outside, and an unswapped one still reads.
+TEST_F(AdPictureSourceTest, ALinkSwappedAfterTheCheckIsRefusedWhenTheFileIsRead) {
+  fs::create_symlink(streaming / "panel.png", streaming / "swapped.png");
+  const AdPictureSource source = adPictureFromAddress("swapped.png", streaming);
+  ASSERT_TRUE(source.ok()) << source.error;
+  const FetchedBytes before = readPictureFile(source.source, PictureLimits{}, streaming);
+  EXPECT_EQ(before.failure, PictureFailure::None) << before.reason;
+  EXPECT_EQ(std::string(before.bytes.begin(), before.bytes.end()), "p");
+
+  fs::remove(streaming / "swapped.png");
+  fs::create_symlink(root / "outside" / "secret.png", streaming / "swapped.png");
+  const FetchedBytes after = readPictureFile(source.source, PictureLimits{}, streaming);
+  EXPECT_EQ(after.failure, PictureFailure::BadAddress) << after.reason;
+  EXPECT_TRUE(after.bytes.empty());
+  EXPECT_NE(after.reason.find("outside"), std::string::npos) << after.reason;
+}
 
 }  // namespace
 }  // namespace cradle

@@ -1,6 +1,7 @@
 // The publisher layer: package kinds, rewards reported through it, analytics events, and
 // its "MobileController" object.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,15 @@ TEST_F(Publisher, UnrequestedRewardOnlyCountsAndRestores) {
   EXPECT_EQ(videoCount(), 2);
   EXPECT_EQ(ctx->clock().timeScale(), 1);
   EXPECT_TRUE(hostCalls("UmentCollectionEvent").empty());
+}
+
+// The stored count can be anything the file held; it stops at the largest int.
+TEST_F(Publisher, RewardCountStopsAtTheLargestInt) {
+  start();
+  ctx->prefs().setInt("观看次视频", INT_MAX - 1);
+  publisher->CallBackVideoRewardAd();
+  publisher->CallBackVideoRewardAd();
+  EXPECT_EQ(videoCount(), INT_MAX);
 }
 
 TEST_F(Publisher, EventNamesByValue) {

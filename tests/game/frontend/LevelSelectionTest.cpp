@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Unlocked, LevelButtons,
 
 TEST_F(LevelButtonRow, FreshInstallationSavesTheUnlockAtOnce) {
   open();
+  prefs().flush();  // the save went to the writer thread at once; wait for the disk
   ASSERT_TRUE(std::filesystem::exists(prefs().file()));
   EXPECT_FALSE(prefs().dirty());
   EXPECT_EQ(prefs().getInt(prefkey::kUnlockLevel), 0);

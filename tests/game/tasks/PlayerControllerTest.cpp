@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,14 @@ TEST_F(Counter, NextWithIsxidxiShowsTheCurrentPointAgain) {
   EXPECT_EQ(controller->counter(), 2);
   EXPECT_TRUE(chainPoint(2).activeSelf());
   EXPECT_EQ(videoLevel(), 3);
+}
+
+TEST_F(Counter, VideoLevelStopsAtTheLargestInt) {
+  setLevel(11);
+  ctx->prefs().setInt(prefkey::kVideoLevel, INT_MAX - 1);
+  controller->next();
+  controller->next();
+  EXPECT_EQ(videoLevel(), INT_MAX);
 }
 
 TEST_F(Counter, TheFinalPointCompletesTheLevelTwoSecondsLater) {
