@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Clock.h"
 #include "engine/context/Context.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
