@@ -18,6 +18,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from scenegen.ads import ad_objects  # noqa: E402
 from scenegen.core import obj, scenes_folder, write_scene  # noqa: E402
+from scenegen.interface import LEVEL_TEXTS  # noqa: E402
 from scenegen.names import CLICK, LEVEL_COUNT, MUSIC  # noqa: E402
 from scenegen.ui import FRONT_END, PANEL_COLOUR, canvas_scaler, image, label  # noqa: E402
 
@@ -26,36 +27,6 @@ BUILD_ORDER = ["Splash", "Menu", "LevelSelection", "GamePlay 3", "SurvivalMode"]
 PREVIEW_COUNT = 20  # levels 0..19 have a preview picture
 WHITE = [1, 1, 1]
 
-# The mission of each level, typed letter by letter when the level is chosen.
-MISSIONS = [
-    "宝宝饿了！拿起奶瓶，洗干净，装好奶，喂给宝宝。",
-    "宝宝的尿布脏了，给宝宝换一块干净的尿布。",
-    "宝宝在哭，把脏奶嘴洗干净再给宝宝。",
-    "宝宝要奶嘴、要喝奶，还要换尿布，一件一件来。",
-    "捡起尿布，扔进篮子里，投中十次。",
-    "给宝宝换尿布、洗奶嘴、喂奶。",
-    "宝宝哭了：洗奶嘴、换尿布、再洗奶嘴、喂奶。",
-    "把小鸭子拿给宝宝玩，再喂奶、拿球、换尿布。",
-    "给宝宝选一个玩具，再洗奶嘴、换尿布。",
-    "洗奶嘴、拿玩具、喂奶、换尿布，别忘了喝咖啡。",
-    "换尿布、拿球、喂奶、洗奶嘴，灯会忽明忽暗。",
-    "照顾好宝宝，再把五筐衣服放进洗衣机。",
-    "把宝宝抱到秋千上，再抱到沙发上照顾。",
-    "把球给宝宝，抱宝宝到沙发，再用吸尘器打扫。",
-    "宝宝又哭了：洗奶嘴、换尿布、喂奶。",
-    "给宝宝洗澡，然后照顾宝宝的一切。",
-    "在婴儿床、沙发和秋千之间照顾宝宝。",
-    "用吸尘器把地上的尿不湿吸干净。",
-    "忙碌的一天：洗衣服、喂奶、换尿布、洗奶嘴。",
-    "在沙发和秋千之间照顾宝宝，别忘了吃饭。",
-    "换好尿布，拿上刷子去画一幅画。",
-    "换好尿布，再用吸尘器打扫。",
-    "洗奶嘴，再给宝宝拿玩具大象。",
-    "把宝宝抱到秋千，再抱到沙发。",
-    "站在线后，把尿布扔进篮子里，投中十次。",
-    "生存模式：尽可能久地照顾好宝宝。",
-]
-assert len(MISSIONS) == LEVEL_COUNT
 
 
 ui, text_ui, button, panel = FRONT_END.ui, FRONT_END.text, FRONT_END.button, FRONT_END.panel
@@ -225,7 +196,7 @@ def level_selection():
          "MissionTxt": "Canvas/LevelPanel/MissionBox/MissionTxt",
          "popUpMissionTxt": "Canvas/LevelPanel/MissionPopup/MissionTxt",
          "playButton": "Canvas/LevelPanel/PlayButton", "btnClips": CLICK,
-         "sentences": MISSIONS, "typingSpeed": 0.05,
+         "sentences": LEVEL_TEXTS, "typingSpeed": 0.05,
          "levelImage": [f"Canvas/LevelPanel/Preview/Level{i}" for i in range(PREVIEW_COUNT)]},
     ])
     return ad_objects(FRONT_END) + [camera(), manager, canvas([level_panel, loading_panel(), rate])]

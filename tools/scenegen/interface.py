@@ -8,7 +8,8 @@ from scenegen.ui import IN_LEVEL, canvas_scaler, image, label
 ui, text_ui, button, panel, slider = (IN_LEVEL.ui, IN_LEVEL.text, IN_LEVEL.button,
                                       IN_LEVEL.panel, IN_LEVEL.slider)
 
-# The mission of each level, shown on the level text panel before the clock starts.
+# The mission of each level: shown on the level text panel before the clock starts, and
+# typed letter by letter in the level selection when the level is chosen.
 LEVEL_TEXTS = [
     "宝宝饿哭了！去拿奶瓶，在水槽洗干净，到配奶机装好奶，再喂给宝宝。",
     "宝宝的尿布脏了，给宝宝换一块干净的尿布。",
