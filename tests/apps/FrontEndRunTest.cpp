@@ -20,8 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+using test::click;
+using test::kQuit;
+using test::message;
 using test::Played;
 using test::Pred;
+using test::Step;
 
 Pred isScene(const std::string& name) {
   return [name](const json& e) { return e["ev"] == "scene" && e["name"] == name; };
@@ -35,35 +39,10 @@ Pred isPref(const std::string& key, long long value) {
   return [=](const json& e) { return e["ev"] == "pref" && e["key"] == key && e["value"] == value; };
 }
 
-// One scripted command a line: (real second, the rest of the JSON object).
-struct Step {
-  double at;
-  std::string command;
-};
-
-std::string click(const std::string& path) {
-  return R"("do": "click", "path": ")" + path + "\"";
-}
-std::string message(const std::string& object, const std::string& op) {
-  return R"("do": "host", "object": ")" + object + R"(", "op": ")" + op + "\"";
-}
-const std::string kQuit = R"("do": "quit")";
-
-class FrontEndRun : public test::CradleRun {
- protected:
-  Played play(const std::vector<Step>& steps, const std::string& extra = "") const {
-    const fs::path script = dir_ / "input.jsonl";
-    {
-      std::ofstream lines(script);
-      for (const Step& s : steps)
-        lines << "{\"at\": " << s.at << ", " << s.command << "}\n";
-    }
-    return CradleRun::play("--input " + script.string() + " " + extra);
-  }
-};
+using FrontEndRun = test::CradleRun;
 
 TEST_F(FrontEndRun, WalksFromTheSplashToALevelAndBackHome) {
-  Played run = play({
+  Played run = playSteps({
       {5.5, click("Canvas/MenuPanel/SettingButton")},
       {5.7, click("Canvas/SettingPanel/MusicOffButton")},
       {5.9, click("Canvas/SettingPanel/MusicOnButton")},
@@ -128,7 +107,7 @@ TEST_F(FrontEndRun, WalksFromTheSplashToALevelAndBackHome) {
 }
 
 TEST_F(FrontEndRun, FreshInstallationLocksTheSurvivalModeAndAllButLevelZero) {
-  Played run = play(
+  Played run = playSteps(
       {
           {0.5, click("Canvas/MenuPanel/SurvivalMode")},
           {1.0, click("Canvas/LockedPopup/CloseButton")},
@@ -158,7 +137,7 @@ TEST_F(FrontEndRun, FreshInstallationLocksTheSurvivalModeAndAllButLevelZero) {
 }
 
 TEST_F(FrontEndRun, CompletingLevelTwoOpensTheSurvivalMode) {
-  Played run = play(
+  Played run = playSteps(
       {
           {0.5, click("Canvas/TextPanel/OKButton")},
           {1.0, message("Mother", "completPanel")},

@@ -20,8 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test::click;
+using test::kQuit;
+using test::message;
 using test::Played;
 using test::Pred;
+using test::Step;
 
 constexpr int kSteps = 109;
 constexpr int kDeadline = 3000;
@@ -67,40 +71,17 @@ int ticksOf(const std::string& clock) {
   return std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
 }
 
-struct Step {
-  double at;
-  std::string command;
-};
-
-std::string click(const std::string& path) {
-  return R"("do": "click", "path": ")" + path + "\"";
-}
-std::string message(const std::string& object, const std::string& op) {
-  return R"("do": "host", "object": ")" + object + R"(", "op": ")" + op + "\"";
-}
-const std::string kQuit = R"("do": "quit")";
-
 class SurvivalRun : public test::CradleRun {
  protected:
-  Played play(const std::vector<Step>& steps, const std::string& extra) const {
-    const fs::path script = dir_ / "input.jsonl";
-    {
-      std::ofstream lines(script);
-      for (const Step& s : steps)
-        lines << "{\"at\": " << s.at << ", " << s.command << "}\n";
-    }
-    return CradleRun::play("--input " + script.string() + " " + extra);
-  }
   Played playLevel(const std::vector<Step>& steps) const {
-    return play(steps, "--scene SurvivalMode --pref Level=25");
+    return playSteps(steps, "--scene SurvivalMode --pref Level=25");
   }
 };
 
 // The level runs of tests/levels play level 25 in "GamePlay 3" at three frame times; this one
 // plays it in its own scene and reads the clock and the deadline from the trace.
 TEST_F(SurvivalRun, AutopilotPlaysEveryStepBeforeTheGrowingDeadline) {
-  const Played run =
-      CradleRun::play("--dt 0.0166667 --autopilot --scene SurvivalMode --pref Level=25");
+  const Played run = play("--dt 0.0166667 --autopilot --scene SurvivalMode --pref Level=25");
   ASSERT_EQ(run.status, 0) << run.err;
   auto result = run.find([](const json& e) { return e.contains("result"); });
   ASSERT_TRUE(run.found(result)) << "no result line";
@@ -204,8 +185,8 @@ TEST_F(SurvivalRun, MetersKeptFullFailAtTheDeadlineAndARevivePutsItOff) {
   steps.push_back({70, click(kFailedPanel + "/ReviveButton")});
   steps.push_back({100, kQuit});
   std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
-  const Played run = play(steps, "--scene SurvivalMode --pref Level=25 --assets " +
-                                     assetsWithClockAt(dir_, kStart).string());
+  const Played run = playSteps(steps, "--scene SurvivalMode --pref Level=25 --assets " +
+                                          assetsWithClockAt(dir_, kStart).string());
   ASSERT_EQ(run.status, 0) << run.err;
   auto start = run.find(isText(kClock));
   ASSERT_TRUE(run.found(start));
@@ -297,7 +278,7 @@ TEST_P(SurvivalRoute, OpensTheSurvivalSceneAndRestartReloadsIt) {
                                          {12.0, click("Canvas/TextPanel/OKButton")},
                                          {14.0, kQuit}})
     steps.push_back(s);
-  const Played run = play(steps, c.args);
+  const Played run = playSteps(steps, c.args);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err.find("input line"), std::string::npos) << run.err;
 
@@ -347,13 +328,13 @@ class SurvivalScenes : public SurvivalRun, public ::testing::WithParamInterface<
 // without a Next, as there is no level after it.
 TEST_P(SurvivalScenes, OffersSpeedOnlyInTheSurvivalSceneAndCompletesWithoutNext) {
   const Played run =
-      play({{0.2, click("Canvas/TextPanel/OKButton")},
-            {0.3, R"("do": "axis", "name": "Vertical", "value": 1)"},
-            {2.5, R"("do": "axis", "name": "Vertical", "value": 0)"},
-            {3.0, click("Canvas/SpeedPanel/NoThanksButton")},
-            {3.5, message("Mother", "completPanel")},
-            {4.5, kQuit}},
-           std::string("--seed 2 --pref Level=25 --scene '") + GetParam().scene + "'");
+      playSteps({{0.2, click("Canvas/TextPanel/OKButton")},
+                 {0.3, R"("do": "axis", "name": "Vertical", "value": 1)"},
+                 {2.5, R"("do": "axis", "name": "Vertical", "value": 0)"},
+                 {3.0, click("Canvas/SpeedPanel/NoThanksButton")},
+                 {3.5, message("Mother", "completPanel")},
+                 {4.5, kQuit}},
+                std::string("--seed 2 --pref Level=25 --scene '") + GetParam().scene + "'");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_TRUE(run.found(
       run.find([](const json& e) { return e.value("ev", "") == "task" && e["step"] == 0; })));

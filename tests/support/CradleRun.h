@@ -63,6 +63,20 @@ struct Played {
   }
 };
 
+// One line of an input script: at a real second, the rest of the JSON object.
+struct Step {
+  double at;
+  std::string command;
+};
+
+inline std::string click(const std::string& path) {
+  return R"("do": "click", "path": ")" + path + "\"";
+}
+inline std::string message(const std::string& object, const std::string& op) {
+  return R"("do": "host", "object": ")" + object + R"(", "op": ")" + op + "\"";
+}
+inline const std::string kQuit = R"("do": "quit")";
+
 // A data folder of its own per test, removed afterwards; `play` runs the binary in it.
 class CradleRun : public ::testing::Test {
  protected:
@@ -89,6 +103,17 @@ class CradleRun : public ::testing::Test {
     for (std::string line; std::getline(in, line);)
       if (!line.empty() && line.front() == '{') run.trace.push_back(nlohmann::json::parse(line));
     return run;
+  }
+
+  // `play` with the steps written as the run's input script.
+  Played playSteps(const std::vector<Step>& steps, const std::string& extra = "") const {
+    const std::filesystem::path script = dir_ / "input.jsonl";
+    {
+      std::ofstream lines(script);
+      for (const Step& s : steps)
+        lines << "{\"at\": " << s.at << ", " << s.command << "}\n";
+    }
+    return play("--input " + script.string() + " " + extra);
   }
 
   std::filesystem::path dir_;
