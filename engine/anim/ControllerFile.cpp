@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ErrorLimit.h"
 #include "engine/core/JsonText.h"
 
 namespace cradle {
@@ -21,10 +22,19 @@ class Reader {
       : where_(where), errors_(errors) {}
 
   void fail(const std::string& at, const std::string& message) {
-    errors_.push_back(where_ + ": " + (at.empty() ? "" : at + ": ") + message);
+    if (listed_ < kMaxErrorsPerFile) {
+      errors_.push_back(where_ + ": " + (at.empty() ? "" : at + ": ") + message);
+      ++listed_;
+    } else {
+      ++hidden_;
+    }
     failed_ = true;
   }
   bool failed() const { return failed_; }
+  // The count of the problems past the limit, once all are found.
+  void finish() {
+    if (hidden_ > 0) errors_.push_back(where_ + ": " + problemsNotListed(hidden_));
+  }
 
   void onlyKeys(const json& object, const std::string& at,
                 std::initializer_list<std::string_view> allowed) {
@@ -72,6 +82,8 @@ class Reader {
  private:
   const std::string& where_;
   std::vector<std::string>& errors_;
+  std::size_t listed_ = 0;
+  std::size_t hidden_ = 0;
   bool failed_ = false;
 };
 
@@ -234,6 +246,7 @@ std::shared_ptr<const AnimatorController> parseController(std::string name, std:
   }
   readIntegers(r, doc, *controller);
   readTransitions(r, doc, *controller);
+  r.finish();
   if (r.failed()) return nullptr;
   return controller;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
-namespace cradle {
+#include "engine/core/ErrorLimit.h"
 
-// Problems listed per file; the rest are only counted.
-inline constexpr std::size_t kMaxErrorsPerFile = 100;
+namespace cradle {
 
 // A problem found while loading a scene: which file, which object, which field, and what.
 struct LoadError {

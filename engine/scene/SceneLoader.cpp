@@ -189,14 +189,11 @@ void Build::assignFields() {
   }
 }
 
-// One broken list can make an error per entry; past the limit they are counted, not listed.
 void limitErrors(std::vector<LoadError>& errors, const std::string& file) {
   if (errors.size() <= kMaxErrorsPerFile) return;
   const std::size_t hidden = errors.size() - kMaxErrorsPerFile;
   errors.resize(kMaxErrorsPerFile);
-  errors.push_back({file, "", "",
-                    std::to_string(hidden) + " more problem(s) not listed (the limit is " +
-                        std::to_string(kMaxErrorsPerFile) + " per file)"});
+  errors.push_back({file, "", "", problemsNotListed(hidden)});
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/ErrorLimit.h"
+
 namespace cradle {
 
 namespace {
@@ -188,6 +190,7 @@ InputScript parseInputScript(std::string_view text) {
 
   InputScript script;
   int lineNumber = 0;
+  std::size_t hidden = 0;
   while (!text.empty()) {
     ++lineNumber;
     auto newline = text.find('\n');
@@ -199,9 +202,13 @@ InputScript parseInputScript(std::string_view text) {
       command.line = lineNumber;
       script.commands.push_back(std::move(command));
     } catch (const LineError& error) {
-      script.diagnostics.push_back({lineNumber, error.message});
+      if (script.diagnostics.size() < kMaxErrorsPerFile)
+        script.diagnostics.push_back({lineNumber, error.message});
+      else
+        ++hidden;
     }
   }
+  if (hidden > 0) script.diagnostics.push_back({lineNumber, problemsNotListed(hidden)});
   return script;
 }
 

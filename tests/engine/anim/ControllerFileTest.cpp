@@ -129,6 +129,17 @@ TEST(ControllerFile, ReportsEveryProblemNotJustTheFirst) {
   EXPECT_EQ(errors.size(), 3u);
 }
 
+TEST(ControllerFile, ListsAHundredProblemsAndCountsTheRest) {
+  std::string states;
+  for (int i = 0; i < 250; ++i)
+    states +=
+        std::string(i ? "," : "") + R"({"name": "S)" + std::to_string(i) + R"(", "length": -1})";
+  std::vector<std::string> errors;
+  EXPECT_EQ(parseController("X", R"({"states": [)" + states + "]}", "X.json", errors), nullptr);
+  ASSERT_EQ(errors.size(), 101u);
+  EXPECT_EQ(errors.back(), "X.json: 150 more problem(s) not listed (the limit is 100 per file)");
+}
+
 TEST(ControllerLibrary, ReportsAMissingFileWithItsPath) {
   TestContext ctx;
   EXPECT_EQ(ControllerLibrary::of(*ctx).get(*ctx, "Nobody"), nullptr);

@@ -88,6 +88,17 @@ TEST(InputScriptLines, NumbersLinesSkippingBlanksAndCarriageReturns) {
   EXPECT_EQ(script.commands[1].line, 4);
 }
 
+TEST(InputScriptLines, ListsAHundredBadLinesAndCountsTheRest) {
+  std::string text;
+  for (int i = 0; i < 250; ++i)
+    text += "not json\n";
+  InputScript script = parseInputScript(text);
+  ASSERT_EQ(script.diagnostics.size(), 101u);
+  EXPECT_EQ(script.diagnostics[99].line, 100);
+  EXPECT_EQ(script.diagnostics.back().message,
+            "150 more problem(s) not listed (the limit is 100 per file)");
+}
+
 struct BadLine {
   std::string line;
   std::string message;
