@@ -3,6 +3,7 @@
 #include "engine/context/Context.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -19,8 +20,8 @@ void AxisWalker::fixedUpdate() {
   if (!body) return;
   const Input& input = context().input();
   Vec3 v = body->velocity();
-  v.x = input.axis("Horizontal") * speed_;
-  v.z = input.axis("Vertical") * speed_;
+  v.x = input.axis(InputAxis::Horizontal) * speed_;
+  v.z = input.axis(InputAxis::Vertical) * speed_;
   body->setVelocity(v);
 }
 

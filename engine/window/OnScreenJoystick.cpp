@@ -1,4 +1,5 @@
 #include "engine/window/OnScreenJoystick.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ void appendOnScreenJoystick(const Input& input, int screenWidth, int screenHeigh
   out.push_back(UiDraw::filled(
       {cx - kJoystickRadius, cy - kJoystickRadius, 2 * kJoystickRadius, 2 * kJoystickRadius},
       {1, 1, 1, 0.25f}, circle));
-  const float kx = cx + std::clamp(input.axis("Horizontal"), -1.f, 1.f) * kJoystickRadius;
-  const float ky = cy + std::clamp(input.axis("Vertical"), -1.f, 1.f) * kJoystickRadius;
+  const float kx = cx + std::clamp(input.axis(InputAxis::Horizontal), -1.f, 1.f) * kJoystickRadius;
+  const float ky = cy + std::clamp(input.axis(InputAxis::Vertical), -1.f, 1.f) * kJoystickRadius;
   out.push_back(
       UiDraw::filled({kx - kJoystickKnob, ky - kJoystickKnob, 2 * kJoystickKnob, 2 * kJoystickKnob},
                      {1, 1, 1, 0.55f}, circle));

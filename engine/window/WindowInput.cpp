@@ -8,6 +8,7 @@
 #include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -43,10 +44,10 @@ void WindowInput::poll() {
   if (playerSteers_) {
     Input& input = context_.input();
     if (panel_) {
-      input.setAxis("Horizontal", 0);
-      input.setAxis("Vertical", 0);
-      input.setAxis("Mouse X", 0);
-      input.setAxis("Mouse Y", 0);
+      input.setAxis(InputAxis::Horizontal, 0);
+      input.setAxis(InputAxis::Vertical, 0);
+      input.setAxis(InputAxis::MouseX, 0);
+      input.setAxis(InputAxis::MouseY, 0);
     } else {
       sdl_.refreshMoveAxes();
     }

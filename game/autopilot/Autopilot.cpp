@@ -168,10 +168,10 @@ float fullness(const MeterRow& row, const Slider& slider) {
 }
 
 void release(Input& input) {
-  input.setAxis("Vertical", 0);
-  input.setAxis("Horizontal", 0);
-  input.setAxis("Mouse X", 0);
-  input.setAxis("Mouse Y", 0);
+  input.setAxis(InputAxis::Vertical, 0);
+  input.setAxis(InputAxis::Horizontal, 0);
+  input.setAxis(InputAxis::MouseX, 0);
+  input.setAxis(InputAxis::MouseY, 0);
 }
 
 }  // namespace
@@ -357,8 +357,8 @@ bool Autopilot::throwAtBasket(Context& context, PlayerController& player) {
     return sensitivity > 0 ? turn / sensitivity : 0;
   };
   Input& input = context.input();
-  input.setAxis("Mouse X", aimAxis(yawError, body->mouseLook().XSensitivity));
-  input.setAxis("Mouse Y", aimAxis(pitchError, body->mouseLook().YSensitivity));
+  input.setAxis(InputAxis::MouseX, aimAxis(yawError, body->mouseLook().XSensitivity));
+  input.setAxis(InputAxis::MouseY, aimAxis(pitchError, body->mouseLook().YSensitivity));
   return true;
 }
 
@@ -406,8 +406,8 @@ void Autopilot::walkTo(Context& context, GameObject& mother, const Goal& goal) {
     }
     return;
   }
-  input.setAxis("Mouse X", axes.mouseX);
-  input.setAxis("Vertical", axes.vertical);
+  input.setAxis(InputAxis::MouseX, axes.mouseX);
+  input.setAxis(InputAxis::Vertical, axes.vertical);
 }
 
 bool Autopilot::held(Context& context, Vec3 mother, bool pushing) {

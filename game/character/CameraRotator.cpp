@@ -19,8 +19,9 @@ const ComponentType& CameraRotator::staticType() {
 
 void CameraRotator::update() {
   const Input& input = context().input();
-  yaw_ += speedH_ * input.axis("Mouse X");
-  if (pitch_ >= -kPitchLimit && pitch_ <= kPitchLimit) pitch_ -= speedV_ * input.axis("Mouse Y");
+  yaw_ += speedH_ * input.axis(InputAxis::MouseX);
+  if (pitch_ >= -kPitchLimit && pitch_ <= kPitchLimit)
+    pitch_ -= speedV_ * input.axis(InputAxis::MouseY);
   object().transform().setEulerAngles({pitch_, yaw_, 0});
   // Put back only after the angles were applied, so an overshoot shows for one frame and the
   // vertical axis works again from the next.

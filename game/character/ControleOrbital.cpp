@@ -23,7 +23,7 @@ void ControleOrbital::onStart() {
 }
 
 void ControleOrbital::update() {
-  const float look = context().input().axis("Mouse Y");
+  const float look = context().input().axis(InputAxis::MouseY);
   vertical_ = std::fmod(vertical_ - look * velcoidadeDeGiro_, 360.f);
   vertical_ = std::clamp(vertical_, kLowestPitch, kHighestPitch);
   object().transform().setLocalRotation(Quat::angleAxis(vertical_, {1, 0, 0}));

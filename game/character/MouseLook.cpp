@@ -25,8 +25,8 @@ Quat clampAboutX(Quat q, float minimum, float maximum) {
 }  // namespace
 
 void MouseLook::lookRotation(Input& input, Transform& body, Transform* camera) const {
-  const float yaw = input.axis("Mouse X") * XSensitivity;
-  const float pitch = input.axis("Mouse Y") * YSensitivity;
+  const float yaw = input.axis(InputAxis::MouseX) * XSensitivity;
+  const float pitch = input.axis(InputAxis::MouseY) * YSensitivity;
   // Turning from the current pose keeps any placement made by others (a level's spawn).
   body.setLocalRotation(body.localRotation() * Quat::angleAxis(yaw, {0, 1, 0}));
   if (camera) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -117,7 +118,7 @@ void RigidbodyFirstPersonController::update() {
   if (movementSettings_.BuffTime > 0)
     movementSettings_.BuffTime -= static_cast<float>(context().clock().deltaTime());
   lookRotation();
-  if (context().input().buttonDown("Jump") && !m_Jump) m_Jump = true;
+  if (context().input().buttonDown(VirtualButton::Jump) && !m_Jump) m_Jump = true;
 }
 
 void RigidbodyFirstPersonController::lookRotation() {
@@ -149,8 +150,8 @@ void RigidbodyFirstPersonController::fixedUpdate() {
 
   groundCheck();
   const Input& input = context().input();
-  const float h = input.axis("Horizontal");
-  const float v = input.axis("Vertical");
+  const float h = input.axis(InputAxis::Horizontal);
+  const float v = input.axis(InputAxis::Vertical);
   const bool moving = h != 0 || v != 0;
   movementSettings_.updateTargetSpeed(h, v);
 
