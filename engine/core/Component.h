@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Routine.h"
 
@@ -88,5 +89,16 @@ class Script : public Component {
  public:
   const ComponentType& type() const final { return Derived::staticType(); }
 };
+
+// `c` as a T, or nullptr. A final script class is recognised by its registration, one
+// virtual call, instead of a dynamic_cast's walk of the type information: lookups by type
+// run over whole scenes every frame.
+template <class T>
+T* componentAs(Component* c) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Script<T>, T>)
+    return &c->type() == &T::staticType() ? static_cast<T*>(c) : nullptr;
+  else
+    return dynamic_cast<T*>(c);
+}
 
 }  // namespace cradle

@@ -59,7 +59,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+      if (auto* t = componentAs<T>(c.get()); t && !c->destroyed()) return t;
     return nullptr;
   }
   Component* getComponent(const ComponentType& type) const;

@@ -20,6 +20,7 @@ World::~World() {
 // ---- creation ---------------------------------------------------------------------------
 
 GameObject* World::createObject(std::string name, GameObject* parent, bool active) {
+  ++treeVersion_;
   auto object = std::make_shared<GameObject>(*this, std::move(name));
   GameObject* raw = object.get();
   raw->parent_ = parent;
@@ -42,6 +43,7 @@ void World::beginBuild() {
 }
 
 void World::endBuild() {
+  ++treeVersion_;
   if (--building_ > 0) return;
   auto built = std::move(built_);
   built_.clear();
@@ -64,6 +66,7 @@ void World::abandonBuild() {
 }
 
 void World::setParent(GameObject& object, GameObject* parent, bool keepWorldPosition) {
+  ++treeVersion_;
   if (object.parent_ == parent) return;
   for (GameObject* p = parent; p; p = p->parent_)
     if (p == &object) {
@@ -99,6 +102,7 @@ void World::setParent(GameObject& object, GameObject* parent, bool keepWorldPosi
 // Objects still awaiting their build are not active in the hierarchy yet, so these wait for
 // endBuild(); objects that already exist react at once, build or not.
 void World::onComponentAdded(Component& c) {
+  ++treeVersion_;
   if (!c.object_->activeInHierarchy_) return;
   ensureCreated(c);
   enableIfReady(c);
@@ -107,6 +111,7 @@ void World::onComponentAdded(Component& c) {
 // ---- activity ---------------------------------------------------------------------------
 
 void World::onActiveChanged(GameObject& object) {
+  ++treeVersion_;
   if (object.awaitingBuild_) return;
   bool parentActive = !object.parent_ || object.parent_->activeInHierarchy_;
   bool now = object.activeSelf_ && parentActive;
@@ -178,6 +183,7 @@ void World::ensureCreated(Component& c) {
 }
 
 void World::onEnabledChanged(Component& c) {
+  ++treeVersion_;
   if (!c.object_->activeInHierarchy_) return;
   if (c.enabled_) {
     ensureCreated(c);
@@ -287,9 +293,11 @@ void World::destroyNow(Component& component) {
   disableIfLive(component);
   retire(component);
   std::erase_if(component.object_->components_, [&](auto& c) { return c.get() == &component; });
+  ++treeVersion_;
 }
 
 void World::retire(Component& c) {
+  ++treeVersion_;
   if (c.destroyed_) return;
   if (c.created_) c.onDestroy();
   c.destroyed_ = true;
@@ -299,6 +307,7 @@ void World::retire(Component& c) {
 }
 
 void World::detach(GameObject& object) {
+  ++treeVersion_;
   // While a scene unloads, destroyed roots leave roots_ together at its end.
   if (!object.parent_ && unloading_) return;
   auto& from = object.parent_ ? object.parent_->children_ : roots_;
@@ -325,6 +334,7 @@ void World::unloadScene() {
   --unloading_;
   // One pass instead of one erase per root: unloading stays linear in the number of roots.
   if (!unloading_) std::erase_if(roots_, [](const auto& root) { return root->destroyed_; });
+  ++treeVersion_;
   flushDestroyed();
 }
 

@@ -6,6 +6,7 @@
 // beginning of the next frame. Per-frame passes run in creation order. Destruction is
 // deferred to the end of the frame; handles read empty from then on.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +58,7 @@ class World {
     T* found = nullptr;
     walkActive([&](GameObject& o) {
       for (const auto& c : o.components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !t->destroyed()) {
+        if (auto* t = componentAs<T>(c.get()); t && t->enabled() && !t->destroyed()) {
           found = t;
           return true;
         }
@@ -66,6 +67,10 @@ class World {
     return found;
   }
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  // Changes whenever what the lookups above can find changes: an object created, moved,
+  // activated, deactivated or destroyed, a component added, enabled, disabled or destroyed.
+  // Per-frame lookups keep their answer while it stays the same (CachedLookup.h).
+  std::uint64_t treeVersion() const { return treeVersion_; }
   size_t liveComponentCount() const { return frameCalls_.size(); }
 
   // Frame passes, called by the frame loop.
@@ -131,6 +136,7 @@ class World {
   int unloading_ = 0;
   std::vector<GameObject*> built_;
   long long serial_ = 0;
+  std::uint64_t treeVersion_ = 1;
 };
 
 }  // namespace cradle

@@ -1,6 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +53,17 @@ std::filesystem::path SceneManager::fileOf(const std::string& name) const {
   return context_.assetDir() / "scenes" / (name + ".json");
 }
 
+namespace {
+// The parsed file and the unloaded scene leave many small freed blocks behind. glibc merges
+// them on the next large allocation, which would make the new scene's first frame a
+// several-millisecond one; merging (and returning what is free) here keeps that in the load.
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+}  // namespace
+
 std::vector<LoadError> SceneManager::loadNow(const std::string& name) {
   if (!isValidSceneName(name) || !isFile(fileOf(name))) {
     const std::string file =
@@ -70,6 +84,7 @@ std::vector<LoadError> SceneManager::loadNow(const std::string& name) {
   });
   for (const auto& e : errors)
     context_.log().error(e.text());
+  releaseFreedMemory();
   if (replaced && context_.trace().on()) context_.trace().emit("scene", {{"name", name}});
   return errors;
 }

@@ -1,5 +1,7 @@
 #include "engine/session/ScriptedInput.h"
 
+#include <algorithm>
+
 #include "engine/context/Context.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/World.h"
@@ -11,7 +13,7 @@ namespace {
 Button* findIn(GameObject& o, std::string_view op) {
   if (!o.activeInHierarchy()) return nullptr;
   for (const auto& c : o.components())
-    if (auto* b = dynamic_cast<Button*>(c.get()); b && b->enabled() && b->binding() == op) return b;
+    if (auto* b = componentAs<Button>(c.get()); b && b->enabled() && b->binding() == op) return b;
   for (const auto& child : o.children())
     if (Button* b = findIn(*child, op)) return b;
   return nullptr;
@@ -22,6 +24,13 @@ Button* findButtonBoundTo(Context& context, std::string_view op) {
   for (const auto& root : context.world().roots())
     if (Button* b = findIn(*root, op)) return b;
   return nullptr;
+}
+
+Button* BoundButtons::find(Context& context, std::string_view op) {
+  auto entry =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.op == op; });
+  if (entry == entries_.end()) entry = entries_.insert(entries_.end(), Entry{std::string(op), {}});
+  return entry->button.get(context.world(), [&] { return findButtonBoundTo(context, op); });
 }
 
 void ScriptedInput::poll() {

@@ -7,7 +7,10 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/CachedLookup.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/session/InputScript.h"
 
@@ -35,5 +38,19 @@ class ScriptedInput final : public InputSource {
 
 // The first active, enabled button bound to "Type.operation", in scene order.
 Button* findButtonBoundTo(Context& context, std::string_view op);
+
+// findButtonBoundTo for a caller that asks every frame: each binding's answer is kept while
+// the scene tree stays the same.
+class BoundButtons {
+ public:
+  Button* find(Context& context, std::string_view op);
+
+ private:
+  struct Entry {
+    std::string op;
+    CachedLookup<Button> button;
+  };
+  std::vector<Entry> entries_;
+};
 
 }  // namespace cradle

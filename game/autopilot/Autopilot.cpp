@@ -201,13 +201,13 @@ void Autopilot::afterFrame(Context& context) {
     return finish(context, ui, player, shown(ui->completePanel));
   release(input);
   if (shown(ui->TextPanel)) {
-    if (Button* ok = findButtonBoundTo(context, kTextOk)) ok->click();
+    if (Button* ok = buttons_.find(context, kTextOk)) ok->click();
     return;
   }
   // Closing a prompt does not stop her; a prompt that stays up is not pressed every frame.
   if (context.clock().realTime() >= promptClosedAt_ + kBetweenPromptCloses)
     for (const char* close : kPromptCloses)
-      if (Button* button = findButtonBoundTo(context, close); button && button->click())
+      if (Button* button = buttons_.find(context, close); button && button->click())
         promptClosedAt_ = context.clock().realTime();
   if (context.clock().timeScale() == 0 || context.clock().gameTime() < waitUntil_) return;
   if (throwAtBasket(context, *player)) return;
@@ -320,7 +320,7 @@ bool Autopilot::throwAtBasket(Context& context, PlayerController& player) {
   if (!diaper || !diaper->activeInHierarchy()) return false;
   // In flight, or lying where it fell until the floor hands it back.
   if (diaper->getComponent<RigidBody>()) return true;
-  Button* throwButton = findButtonBoundTo(context, kThrowOp);
+  Button* throwButton = buttons_.find(context, kThrowOp);
   if (!throwButton) return false;
   if (GameObject* point = litPoint(player); point && point->compareTag(tag::kCheckPoint))
     return false;
@@ -366,7 +366,7 @@ void Autopilot::walkTo(Context& context, GameObject& mother, const Goal& goal) {
   const Vec3 at = mother.transform().position();
   // The hand button shows only while she stands at a station, so seeing it means arrival.
   if (goal.clickOp)
-    if (Button* hand = findButtonBoundTo(context, goal.clickOp)) {
+    if (Button* hand = buttons_.find(context, goal.clickOp)) {
       hand->click();
       waitUntil_ = context.clock().gameTime() + kAfterHandButton;
       return;

@@ -16,6 +16,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vec3.h"
+#include "engine/session/ScriptedInput.h"
 #include "game/autopilot/AutopilotResult.h"
 #include "game/autopilot/PathPlanner.h"
 
@@ -63,6 +64,7 @@ class Autopilot {
   void finish(Context& context, const UIManage* ui, const PlayerController* player, bool complete);
 
   std::ostream& out_;
+  BoundButtons buttons_;
   bool quitWhenDone_;
   double gameTimeOrigin_;
   bool finished_ = false;

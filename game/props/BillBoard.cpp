@@ -31,7 +31,7 @@ const ComponentType& BillBoard::staticType() {
 
 // After the cameras have moved in their own per-frame passes.
 void BillBoard::lateUpdate() {
-  if (Camera* camera = mainCamera(world()))
+  if (Camera* camera = camera_.get(world(), [&] { return mainCamera(world()); }))
     object().transform().setRotation(camera->object().transform().rotation());
 }
 
