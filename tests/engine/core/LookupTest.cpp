@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/CachedLookup.h"
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -17,6 +19,13 @@ namespace {
 struct Marker : Script<Marker> {
   static const ComponentType& staticType() {
     static const ComponentType type = describe<Marker>("Marker").build();
+    return type;
+  }
+};
+
+struct Sealed final : Script<Sealed> {
+  static const ComponentType& staticType() {
+    static const ComponentType type = describe<Sealed>("Sealed").build();
     return type;
   }
 };
@@ -140,6 +149,58 @@ TEST_F(Lookup, ComponentOnObjectInChildrenAndInParent) {
   EXPECT_EQ(deep->getComponentInParent<Marker>(), onDeep);
   EXPECT_EQ(twinUnderA->getComponentInParent<Marker>(), onA);
   EXPECT_EQ(twinUnderRoot->getComponentInParent<Marker>(), nullptr);
+}
+
+// A lookup kept between frames must give what a fresh walk gives after any change of the
+// tree; each row changes it one way.
+TEST_F(Lookup, CachedLookupFollowsEveryChangeOfTheTree) {
+  CachedLookup<Sealed> cached;
+  Sealed* onDeep = deep->addComponent<Sealed>();
+  Sealed* onTwin = nullptr;
+  GameObject* late = nullptr;
+  struct Row {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const std::vector<Row> rows = {
+      {"nothing yet", [] {}},
+      {"an inactive branch comes up", [&] { a1->setActive(true); }},
+      {"the component is disabled", [&] { onDeep->setEnabled(false); }},
+      {"a component is added", [&] { onTwin = twinUnderRoot->addComponent<Sealed>(); }},
+      {"the first one comes back", [&] { onDeep->setEnabled(true); }},
+      {"its object moves under a later one", [&] { world.setParent(*deep, twinUnderRoot); }},
+      {"an object is created", [&] { late = world.createObject("Late", root); }},
+      {"it moves to the front",
+       [&] {
+         late->addComponent<Sealed>();
+         world.setParent(*twinUnderRoot, late);
+       }},
+      {"an object is destroyed",
+       [&] {
+         world.destroy(*late);
+         world.flushDestroyed();
+       }},
+      {"a component is destroyed",
+       [&] {
+         world.destroy(*onTwin);
+         world.flushDestroyed();
+       }},
+      {"a branch goes down", [&] { root->setActive(false); }},
+  };
+  for (const Row& row : rows) {
+    row.apply();
+    EXPECT_EQ(cached.get(world, [&] { return world.findFirst<Sealed>(); }),
+              world.findFirst<Sealed>())
+        << row.change;
+  }
+}
+
+TEST_F(Lookup, FinalTypesMatchOnlyThemselves) {
+  a->addComponent<Marker>();
+  EXPECT_EQ(a->getComponent<Sealed>(), nullptr);
+  Sealed* sealed = a->addComponent<Sealed>();
+  EXPECT_EQ(a->getComponent<Sealed>(), sealed);
+  EXPECT_NE(a->getComponent<Marker>(), nullptr);
 }
 
 }  // namespace
