@@ -50,7 +50,7 @@ void AudioSource::playOneShot(const std::string& clip, float volume) {
   const AudioClip* found = audio.clip(clip);
   if (!found) return;
   const float scale = std::max(volume, 0.f);
-  if (VoiceId voice = audio.play(*found, object(), oneShotSettings(scale)))
+  if (VoiceId voice = audio.playOneShot(*found, object(), oneShotSettings(scale)))
     oneShots_.push_back({voice, scale});
 }
 

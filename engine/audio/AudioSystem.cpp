@@ -69,9 +69,21 @@ const AudioClip* AudioSystem::clip(std::string_view name) {
 VoiceId AudioSystem::play(const AudioClip& clip, const GameObject& from, VoiceSettings settings) {
   backend_->sync();
   const VoiceId id = mixer_.play(clip, settings);
-  if (id && context_.trace().on())
-    context_.trace().emit("sound", {{"path", from.path()}, {"clip", clip.name()}});
+  if (id) traceSound(clip, from);
   return id;
+}
+
+VoiceId AudioSystem::playOneShot(const AudioClip& clip, const GameObject& from,
+                                 VoiceSettings settings) {
+  backend_->sync();
+  if (!mixer_.paused()) return play(clip, from, settings);
+  if (clip.frameCount() > 0) traceSound(clip, from);
+  return 0;
+}
+
+void AudioSystem::traceSound(const AudioClip& clip, const GameObject& from) {
+  if (context_.trace().on())
+    context_.trace().emit("sound", {{"path", from.path()}, {"clip", clip.name()}});
 }
 
 void AudioSystem::stop(VoiceId id) {
@@ -87,6 +99,11 @@ void AudioSystem::configure(VoiceId id, VoiceSettings settings) {
 bool AudioSystem::isPlaying(VoiceId id) {
   backend_->sync();
   return mixer_.playing(id);
+}
+
+size_t AudioSystem::voiceCount() {
+  backend_->sync();
+  return mixer_.voiceCount();
 }
 
 void AudioSystem::setPaused(bool paused) {

@@ -38,14 +38,21 @@ class AudioSystem {
 
   // Starts a voice for the object and emits the "sound" trace event (path, clip).
   VoiceId play(const AudioClip& clip, const GameObject& from, VoiceSettings settings);
+  // A fire-and-forget sound. While the sound is paused it is traced but not started (0):
+  // heard only when the pause ends it would come late, and held ones would pile up.
+  VoiceId playOneShot(const AudioClip& clip, const GameObject& from, VoiceSettings settings);
   void stop(VoiceId id);
   void configure(VoiceId id, VoiceSettings settings);
   bool isPlaying(VoiceId id);
+  // Voices the mixer holds, playing or paused.
+  size_t voiceCount();
 
   void setPaused(bool paused);
   bool paused() const { return mixer_.paused(); }
 
  private:
+  void traceSound(const AudioClip& clip, const GameObject& from);
+
   Context& context_;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
   Mixer mixer_;

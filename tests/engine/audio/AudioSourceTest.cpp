@@ -124,6 +124,23 @@ TEST_F(AudioSourceTest, GlobalPauseHoldsSourcesAndTheyResumeWhereTheyWere) {
   EXPECT_FALSE(radio.isPlaying());
 }
 
+// Footsteps while the sound is off: each is traced, none is held for later.
+TEST_F(AudioSourceTest, OneShotsDuringThePauseAreNotHeldForLater) {
+  AudioSource& feet = source("Feet", nullptr, [](AudioSource& s) {
+    s.setClip("beep");
+    s.setPlayOnAwake(false);
+  });
+  ctx->audio().setPaused(true);
+  for (int i = 0; i < 50; ++i) {
+    feet.playOneShot("beep");
+    ctx.frames(1);
+  }
+  EXPECT_EQ(sounds().size(), 50u);
+  ctx->audio().setPaused(false);
+  feet.playOneShot("beep");
+  EXPECT_EQ(ctx->audio().voiceCount(), 1u) << "only the step after the pause plays";
+}
+
 TEST_F(AudioSourceTest, MissingClipIsReportedOnceAndPlaysNothing) {
   AudioSource& radio = source("Radio", nullptr, [](AudioSource& s) { s.setClip("lullaby"); });
   radio.play();
