@@ -4,8 +4,6 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/audio/WavFile.h"
-
 namespace cradle {
 
 namespace {
@@ -13,30 +11,38 @@ constexpr std::streamoff kMaxSoundFileBytes = std::streamoff{64} << 20;
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {
-  samples_.resize(frameCount() * kMixChannels);
+    : AudioClip(std::move(name), PcmSound{kMixRate, kMixChannels, std::move(samples)}) {}
+
+AudioClip::AudioClip(std::string name, PcmSound sound)
+    : name_(std::move(name)), sound_(std::move(sound)) {
+  const auto channels = static_cast<size_t>(sound_.channels);
+  inFrames_ = channels && sound_.sampleRate > 0 ? sound_.samples.size() / channels : 0;
+  if (inFrames_ == 0) return;
+  step_ = static_cast<double>(sound_.sampleRate) / kMixRate;
+  frames_ = static_cast<size_t>(std::llround(static_cast<double>(inFrames_) / step_));
 }
 
-std::vector<float> toMixFormat(const PcmSound& sound) {
-  const size_t channels = static_cast<size_t>(sound.channels);
-  const size_t inFrames = channels ? sound.samples.size() / channels : 0;
-  if (inFrames == 0) return {};
-  const double step = static_cast<double>(sound.sampleRate) / kMixRate;
-  const auto outFrames = static_cast<size_t>(std::llround(static_cast<double>(inFrames) / step));
-  std::vector<float> out(outFrames * kMixChannels);
-  const float* in = sound.samples.data();
-  for (size_t i = 0; i < outFrames; ++i) {
-    const double at = static_cast<double>(i) * step;
-    const size_t a = std::min(static_cast<size_t>(at), inFrames - 1);
-    const size_t b = std::min(a + 1, inFrames - 1);
-    const auto t = static_cast<float>(at - static_cast<double>(a));
-    for (size_t c = 0; c < kMixChannels; ++c) {
-      const size_t from = channels == 1 ? 0 : c;
-      const float x = in[a * channels + from], y = in[b * channels + from];
-      out[i * kMixChannels + c] = x + (y - x) * t;
-    }
+float AudioClip::sample(size_t frame, size_t channel) const {
+  const auto channels = static_cast<size_t>(sound_.channels);
+  const size_t from = channels == 1 ? 0 : channel;
+  const double at = static_cast<double>(frame) * step_;
+  const size_t a = std::min(static_cast<size_t>(at), inFrames_ - 1);
+  const size_t b = std::min(a + 1, inFrames_ - 1);
+  const auto t = static_cast<float>(at - static_cast<double>(a));
+  const float x = sound_.samples[a * channels + from], y = sound_.samples[b * channels + from];
+  return x + (y - x) * t;
+}
+
+void AudioClip::mixInto(size_t first, size_t frames, float gain, float* out) const {
+  if (sound_.sampleRate == kMixRate && sound_.channels == kMixChannels) {
+    const float* from = sound_.samples.data() + first * kMixChannels;
+    for (size_t i = 0; i < frames * kMixChannels; ++i)
+      out[i] += from[i] * gain;
+    return;
   }
-  return out;
+  for (size_t i = 0; i < frames; ++i)
+    for (size_t c = 0; c < kMixChannels; ++c)
+      out[i * kMixChannels + c] += sample(first + i, c) * gain;
 }
 
 ClipResult loadAudioClip(const std::filesystem::path& file, std::string name) {
@@ -65,7 +71,7 @@ ClipResult loadAudioClip(const std::filesystem::path& file, std::string name) {
     result.error = file.string() + ": " + wav.error;
     return result;
   }
-  result.clip = std::make_unique<AudioClip>(std::move(name), toMixFormat(wav.sound));
+  result.clip = std::make_unique<AudioClip>(std::move(name), std::move(wav.sound));
   return result;
 }
 

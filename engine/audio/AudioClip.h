@@ -1,17 +1,17 @@
 #pragma once
-// A sound held in the mixer's format (kMixRate frames per second, stereo, float), ready to
-// play without conversion on the audio thread.
+// A sound as the mixer reads it: kMixRate frames per second, stereo, float. The samples stay
+// at the file's own rate and channel count (a mono 22 kHz lullaby takes a quarter of the
+// room) and are read through linear interpolation, mono spread to both channels.
 
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
-namespace cradle {
+#include "engine/audio/WavFile.h"
 
-struct PcmSound;
+namespace cradle {
 
 constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 2;
@@ -20,19 +20,25 @@ class AudioClip {
  public:
   // samples: interleaved stereo frames at kMixRate.
   AudioClip(std::string name, std::vector<float> samples);
+  AudioClip(std::string name, PcmSound sound);
 
   const std::string& name() const { return name_; }
-  std::span<const float> samples() const { return samples_; }
-  size_t frameCount() const { return samples_.size() / kMixChannels; }
+  // Frames at kMixRate.
+  size_t frameCount() const { return frames_; }
   double duration() const { return static_cast<double>(frameCount()) / kMixRate; }
+
+  // Mix frame `frame` of channel 0 (left) or 1 (right).
+  float sample(size_t frame, size_t channel) const;
+  // Adds `frames` mix frames from `first` on, times `gain`, into interleaved stereo `out`.
+  void mixInto(size_t first, size_t frames, float gain, float* out) const;
 
  private:
   std::string name_;
-  std::vector<float> samples_;
+  PcmSound sound_;
+  size_t inFrames_ = 0;
+  double step_ = 1;  // source frames per mix frame
+  size_t frames_ = 0;
 };
-
-// Resamples (linearly) and spreads mono to both channels.
-std::vector<float> toMixFormat(const PcmSound& sound);
 
 struct ClipResult {
   std::unique_ptr<AudioClip> clip;  // empty on failure

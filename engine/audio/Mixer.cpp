@@ -76,17 +76,11 @@ void Mixer::advance(std::uint64_t frames) {
 }
 
 void Mixer::step(Voice& voice, size_t frames, float* out) {
-  const std::span<const float> samples = voice.clip->samples();
   const size_t length = voice.clip->frameCount();
   size_t done = 0;
   while (done < frames && voice.frame < length) {
     const size_t n = std::min(frames - done, length - voice.frame);
-    if (out) {
-      const float* from = samples.data() + voice.frame * kMixChannels;
-      float* to = out + done * kMixChannels;
-      for (size_t i = 0; i < n * kMixChannels; ++i)
-        to[i] += from[i] * voice.settings.gain;
-    }
+    if (out) voice.clip->mixInto(voice.frame, n, voice.settings.gain, out + done * kMixChannels);
     voice.frame += n;
     done += n;
     if (voice.frame == length && voice.settings.loop) voice.frame = 0;

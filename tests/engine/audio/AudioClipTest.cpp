@@ -15,6 +15,16 @@
 namespace cradle::test {
 namespace {
 
+// The clip as the mixer reads it: interleaved stereo at the mix rate.
+std::vector<float> mixed(const PcmSound& sound) {
+  const AudioClip clip("sound", sound);
+  std::vector<float> out;
+  for (size_t i = 0; i < clip.frameCount(); ++i)
+    for (size_t c = 0; c < kMixChannels; ++c)
+      out.push_back(clip.sample(i, c));
+  return out;
+}
+
 std::vector<float> left(const std::vector<float>& stereo) {
   std::vector<float> out;
   for (size_t i = 0; i < stereo.size(); i += 2)
@@ -23,7 +33,7 @@ std::vector<float> left(const std::vector<float>& stereo) {
 }
 
 TEST(ClipConversion, UpsamplesMonoToBothChannelsByInterpolating) {
-  const std::vector<float> out = toMixFormat({kMixRate / 2, 1, {0, 1, 0, -1}});
+  const std::vector<float> out = mixed({kMixRate / 2, 1, {0, 1, 0, -1}});
   EXPECT_EQ(left(out), (std::vector<float>{0, 0.5f, 1, 0.5f, 0, -0.5f, -1, -1}));
   for (size_t i = 0; i < out.size(); i += 2)
     EXPECT_EQ(out[i], out[i + 1]) << "frame " << i / 2;
@@ -31,12 +41,24 @@ TEST(ClipConversion, UpsamplesMonoToBothChannelsByInterpolating) {
 
 TEST(ClipConversion, KeepsStereoAtTheMixRateAsItIs) {
   const std::vector<float> in{0.1f, -0.1f, 0.2f, -0.2f, 0.3f, -0.3f};
-  EXPECT_EQ(toMixFormat({kMixRate, 2, in}), in);
+  EXPECT_EQ(mixed({kMixRate, 2, in}), in);
 }
 
 TEST(ClipConversion, DownsamplesKeepingTheDuration) {
-  const std::vector<float> out = toMixFormat({kMixRate * 2, 2, {1, 2, 3, 4, 5, 6, 7, 8}});
-  EXPECT_EQ(out, (std::vector<float>{1, 2, 5, 6}));
+  EXPECT_EQ(mixed({kMixRate * 2, 2, {1, 2, 3, 4, 5, 6, 7, 8}}), (std::vector<float>{1, 2, 5, 6}));
+}
+
+TEST(ClipConversion, MixingAddsTheSameSamplesItReads) {
+  const AudioClip clip("sound", PcmSound{kMixRate / 2, 1, {0, 1, 0, -1}});
+  std::vector<float> out(6, 1.f);
+  clip.mixInto(2, 3, 0.5f, out.data());
+  for (size_t i = 0; i < 3; ++i)
+    for (size_t c = 0; c < 2; ++c)
+      EXPECT_FLOAT_EQ(out[i * 2 + c], 1 + 0.5f * clip.sample(2 + i, c)) << i << "/" << c;
+}
+
+TEST(ClipConversion, ASoundWithoutARateIsEmpty) {
+  EXPECT_EQ(AudioClip("sound", PcmSound{0, 1, {0.5f, 0.5f}}).frameCount(), 0u);
 }
 
 class ClipFiles : public ::testing::Test {
@@ -51,7 +73,7 @@ TEST_F(ClipFiles, LoadsAFileIntoTheMixFormat) {
   EXPECT_EQ(result.clip->name(), "beep");
   EXPECT_EQ(result.clip->frameCount(), 4410u);
   EXPECT_DOUBLE_EQ(result.clip->duration(), 0.1);
-  EXPECT_FLOAT_EQ(result.clip->samples()[1], 0.5f);
+  EXPECT_FLOAT_EQ(result.clip->sample(0, 1), 0.5f);
 }
 
 TEST_F(ClipFiles, ErrorsNameTheFileAndTheCause) {

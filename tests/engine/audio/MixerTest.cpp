@@ -108,7 +108,7 @@ TEST_F(MixerTest, AdvanceMovesVoicesAsMixingWould) {
 }
 
 TEST_F(MixerTest, EmptyClipStartsNothing) {
-  AudioClip empty{"empty", {}};
+  AudioClip empty{"empty", std::vector<float>{}};
   EXPECT_EQ(mixer.play(empty, {.loop = true}), 0u);
   EXPECT_EQ(mixer.voiceCount(), 0u);
 }
