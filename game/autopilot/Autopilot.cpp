@@ -224,14 +224,16 @@ std::optional<Autopilot::Goal> Autopilot::chooseGoal(Context& context, PlayerCon
   if (!point) return std::nullopt;
   Goal goal{point, point->transform().position()};
   World& world = context.world();
+  // What she carries first: looking for an appliance walks the whole scene.
   for (const ApplianceRow& row : kAppliances) {
+    if (std::none_of(row.items.begin(), row.items.end(),
+                     [&](std::string_view item) { return !item.empty() && carries(mother, item); }))
+      continue;
     GameObject* appliance = row.find(world);
     if (!appliance || (row.onlyForPointAtIt && floorDistance(appliance->transform().position(),
                                                              goal.position) > kApplianceReach))
       continue;
-    for (std::string_view item : row.items)
-      if (!item.empty() && carries(mother, item))
-        return Goal{appliance, appliance->transform().position()};
+    return Goal{appliance, appliance->transform().position()};
   }
   return goal;
 }
