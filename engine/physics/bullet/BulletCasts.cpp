@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "engine/physics/SphereSweep.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/BulletState.h"
 
@@ -87,25 +88,23 @@ int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
 }
 
 // Bullet offers each hit nearer than the nearest so far; one not admitted leaves that nearest
-// as it was, so what lies beyond it is still found. The ray and the sweep differ only in
-// their callback types and in where a result names the object hit.
-template <class Callback, class Result, const btCollisionObject* Result::*kObject>
-class Nearest : public Callback {
+// as it was, so what lies beyond it is still found.
+class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
  public:
-  Nearest(const btVector3& from, const btVector3& to, const Admission& admission)
-      : Callback(from, to), admission_(admission) {
-    this->m_collisionFilterGroup = group::kQuery;
-    this->m_collisionFilterMask = admission.mask();
+  NearestRay(const btVector3& from, const btVector3& to, const Admission& admission)
+      : ClosestRayResultCallback(from, to), admission_(admission) {
+    m_collisionFilterGroup = group::kQuery;
+    m_collisionFilterMask = admission.mask();
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Callback::needsCollision(proxy) &&
+    return ClosestRayResultCallback::needsCollision(proxy) &&
            admission_.mayHit(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
-  btScalar addSingleResult(Result& r, bool inWorldSpace) override {
-    ColliderRecord* c = colliderAt(r.*kObject, childIndex(r.m_localShapeInfo));
-    if (!admission_.admits(c)) return this->m_closestHitFraction;
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorldSpace) override {
+    ColliderRecord* c = colliderAt(r.m_collisionObject, childIndex(r.m_localShapeInfo));
+    if (!admission_.admits(c)) return m_closestHitFraction;
     hit = c;
-    return Callback::addSingleResult(r, inWorldSpace);
+    return ClosestRayResultCallback::addSingleResult(r, inWorldSpace);
   }
   ColliderRecord* hit = nullptr;
 
@@ -113,12 +112,55 @@ class Nearest : public Callback {
   const Admission& admission_;
 };
 
-using NearestRay =
-    Nearest<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult,
-            &btCollisionWorld::LocalRayResult::m_collisionObject>;
-using NearestSweep =
-    Nearest<btCollisionWorld::ClosestConvexResultCallback, btCollisionWorld::LocalConvexResult,
-            &btCollisionWorld::LocalConvexResult::m_hitCollisionObject>;
+// A sphere cast: every collider whose box the swept sphere's box meets is swept exactly in
+// its own frame (our shapes are boxes, spheres and capsules), the nearest contact kept.
+// Boxes are rounded by their collision margin, as in the simulation's contacts.
+class SweptSphere : public btBroadphaseAabbCallback {
+ public:
+  SweptSphere(const btVector3& from, const btVector3& to, btScalar radius,
+              const Admission& admission)
+      : from_(from), movement_(to - from), radius_(radius), admission_(admission) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    const bool groups = (proxy->m_collisionFilterGroup & admission_.mask()) != 0 &&
+                        (group::kQuery & proxy->m_collisionFilterMask) != 0;
+    const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!groups || !admission_.mayHit(object)) return true;
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (!shape->isCompound()) {
+      test(colliderAt(&object, -1), object.getWorldTransform());
+      return true;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+      test(colliderOfShape(compound, i),
+           object.getWorldTransform() * compound->getChildTransform(i));
+    return true;
+  }
+
+  ColliderRecord* hit = nullptr;
+  float fraction = 1;
+  btVector3 point{0, 0, 0}, normal{0, 1, 0};
+
+ private:
+  void test(ColliderRecord* c, const btTransform& pose) {
+    if (!admission_.admits(c)) return;
+    const float rounding =
+        c->built.kind == ColliderShape::Kind::Box ? c->shape->getMargin() : btScalar(0);
+    const std::optional<SweepContact> contact =
+        sweepSphere(c->built, fromBullet(pose.invXform(from_)),
+                    fromBullet(pose.getBasis().transpose() * movement_), radius_, rounding);
+    if (!contact || (hit && contact->fraction >= fraction)) return;
+    hit = c;
+    fraction = contact->fraction;
+    point = pose * toBullet(contact->point);
+    normal = pose.getBasis() * toBullet(contact->normal);
+  }
+
+  btVector3 from_, movement_;
+  btScalar radius_;
+  const Admission& admission_;
+};
 
 // The cast's length, or 0 when there is nothing to cast.
 float lengthOf(Vec3 direction, float maxDistance) {
@@ -154,16 +196,19 @@ bool BulletScene::sphereCast(Vec3 origin, float radius, Vec3 direction, float ma
   const float length = lengthOf(direction, maxDistance);
   if (length == 0) return false;
   sync();
-  btSphereShape sphere(radius);
   const btVector3 from = toBullet(origin), to = toBullet(origin + direction.normalized() * length);
   const Admission admission(filter, from, radius);
-  NearestSweep callback(from, to, admission);
-  state_->world.convexSweepTest(&sphere, translation(from), translation(to), callback);
-  if (!callback.hit) return false;
-  hit.collider = callback.hit->collider;
-  hit.point = fromBullet(callback.m_hitPointWorld);
-  hit.normal = fromBullet(callback.m_hitNormalWorld).normalized();
-  hit.distance = callback.m_closestHitFraction * length;
+  SweptSphere sweep(from, to, radius, admission);
+  const btVector3 reach(radius, radius, radius);
+  btVector3 low = from, high = from;
+  low.setMin(to);
+  high.setMax(to);
+  state_->broadphase.aabbTest(low - reach, high + reach, sweep);
+  if (!sweep.hit) return false;
+  hit.collider = sweep.hit->collider;
+  hit.point = fromBullet(sweep.point);
+  hit.normal = fromBullet(sweep.normal).normalized();
+  hit.distance = sweep.fraction * length;
   return true;
 }
 
