@@ -1,5 +1,7 @@
 #include "engine/context/Context.h"
 
+#include <atomic>
+
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/MessageQueue.h"
@@ -37,6 +39,11 @@ Context::Context(const ContextOptions& options) : assetDir_(options.assetDir) {
   ui_ = std::make_unique<UiSystem>(*this);
   pictures_ = std::make_unique<PictureService>(*this);
   physics_ = std::make_unique<PhysicsWorld>(*this);
+}
+
+std::size_t Context::nextGlobalIndex() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 Context::~Context() {

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentType.h"
@@ -64,7 +63,11 @@ class Context {
   // one value per type, made on first use and kept until the process ends.
   template <class T>
   T& global() {
-    auto& slot = globals_[std::type_index(typeid(T))];
+    // Scripts ask for these every frame: a slot per type, found by a number fixed at the
+    // type's first use, not by hashing the type's name.
+    static const std::size_t index = nextGlobalIndex();
+    if (index >= globals_.size()) globals_.resize(index + 1);
+    auto& slot = globals_[index];
     if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
     return *static_cast<T*>(slot.get());
   }
@@ -82,7 +85,8 @@ class Context {
   std::unique_ptr<PrefStore> prefs_;
   Scheduler scheduler_{clock_};
   Input input_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
+  static std::size_t nextGlobalIndex();
+  std::vector<std::shared_ptr<void>> globals_;
   // Torn down first (see the destructor) so dying components still reach every service.
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
