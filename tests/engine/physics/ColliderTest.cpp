@@ -5,29 +5,10 @@
 #include "engine/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
+#include "tests/engine/physics/ShapeBuilders.h"
 
 namespace cradle::test {
 namespace {
-
-ColliderShape box(Vec3 size) {
-  ColliderShape s;
-  s.size = size;
-  return s;
-}
-ColliderShape sphere(float radius) {
-  ColliderShape s;
-  s.kind = ColliderShape::Kind::Sphere;
-  s.radius = radius;
-  return s;
-}
-ColliderShape capsule(float radius, float height, int axis) {
-  ColliderShape s;
-  s.kind = ColliderShape::Kind::Capsule;
-  s.radius = radius;
-  s.height = height;
-  s.axis = axis;
-  return s;
-}
 
 struct ScaleCase {
   const char* name;

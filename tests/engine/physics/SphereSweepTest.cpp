@@ -10,30 +10,10 @@
 #include <vector>
 
 #include "engine/physics/SphereSweep.h"
+#include "tests/engine/physics/ShapeBuilders.h"
 
 namespace cradle::test {
 namespace {
-
-ColliderShape box(Vec3 size) {
-  ColliderShape s;
-  s.kind = ColliderShape::Kind::Box;
-  s.size = size;
-  return s;
-}
-ColliderShape sphere(float radius) {
-  ColliderShape s;
-  s.kind = ColliderShape::Kind::Sphere;
-  s.radius = radius;
-  return s;
-}
-ColliderShape capsule(float radius, float height, int axis) {
-  ColliderShape s;
-  s.kind = ColliderShape::Kind::Capsule;
-  s.radius = radius;
-  s.height = height;
-  s.axis = axis;
-  return s;
-}
 
 struct Case {
   std::string what;
