@@ -1,9 +1,7 @@
-#include <curl/curl.h>
-
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 
+#include "engine/pictures/CurlLibrary.h"
 #include "engine/pictures/PictureFetch.h"
 
 namespace cradle {
@@ -33,12 +31,6 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
 }
 
-// curl_global_init is not thread-safe against other curl calls, so it runs exactly once.
-void initCurl() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // A proxy from the environment must never receive loopback requests; the user's own
 // exceptions still apply.
 std::string noProxyHosts() {
@@ -60,8 +52,13 @@ FetchedBytes failed(PictureFailure failure, std::string reason, int status = 0) 
 
 FetchedBytes downloadPicture(const std::string& url, const PictureLimits& limits,
                              std::stop_token stop) {
-  initCurl();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  return downloadPicture(curlLibrary(), url, limits, std::move(stop));
+}
+
+FetchedBytes downloadPicture(const CurlLibrary& lib, const std::string& url,
+                             const PictureLimits& limits, std::stop_token stop) {
+  if (!lib.ok()) return failed(PictureFailure::Network, lib.error);
+  std::unique_ptr<CURL, decltype(lib.easyCleanup)> curl(lib.easyInit(), lib.easyCleanup);
   if (!curl) return failed(PictureFailure::Network, "cannot start a download");
 
   Transfer transfer;
@@ -70,28 +67,28 @@ FetchedBytes downloadPicture(const std::string& url, const PictureLimits& limits
   char detail[CURL_ERROR_SIZE] = {};
   const std::string noProxy = noProxyHosts();
   CURL* h = curl.get();
-  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // SIGALRM time-outs are unsafe off the main thread
-  curl_easy_setopt(h, CURLOPT_NOPROXY, noProxy.c_str());
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
-  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onData);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail);
+  lib.easySetopt(h, CURLOPT_URL, url.c_str());
+  lib.easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib.easySetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib.easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+  lib.easySetopt(h, CURLOPT_MAXREDIRS, 5L);
+  lib.easySetopt(h, CURLOPT_FAILONERROR, 1L);
+  lib.easySetopt(h, CURLOPT_NOSIGNAL, 1L);  // SIGALRM time-outs are unsafe off the main thread
+  lib.easySetopt(h, CURLOPT_NOPROXY, noProxy.c_str());
+  lib.easySetopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+  lib.easySetopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  lib.easySetopt(h, CURLOPT_WRITEFUNCTION, onData);
+  lib.easySetopt(h, CURLOPT_WRITEDATA, &transfer);
+  lib.easySetopt(h, CURLOPT_NOPROGRESS, 0L);
+  lib.easySetopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+  lib.easySetopt(h, CURLOPT_XFERINFODATA, &transfer);
+  lib.easySetopt(h, CURLOPT_ERRORBUFFER, detail);
 
-  const CURLcode code = curl_easy_perform(h);
+  const CURLcode code = lib.easyPerform(h);
   long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  lib.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &status);
   const int httpStatus = static_cast<int>(status);
-  const std::string why = detail[0] ? detail : curl_easy_strerror(code);
+  const std::string why = detail[0] ? detail : lib.easyStrerror(code);
   if (code == CURLE_FILESIZE_EXCEEDED || transfer.tooLarge)
     return failed(PictureFailure::TooLarge,
                   "download exceeds the limit of " + std::to_string(limits.maxBytes) + " bytes",
