@@ -67,22 +67,36 @@ FetchedBytes downloadPicture(const CurlLibrary& lib, const std::string& url,
   char detail[CURL_ERROR_SIZE] = {};
   const std::string noProxy = noProxyHosts();
   CURL* h = curl.get();
-  lib.easySetopt(h, CURLOPT_URL, url.c_str());
-  lib.easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  lib.easySetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  lib.easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-  lib.easySetopt(h, CURLOPT_MAXREDIRS, 5L);
-  lib.easySetopt(h, CURLOPT_FAILONERROR, 1L);
-  lib.easySetopt(h, CURLOPT_NOSIGNAL, 1L);  // SIGALRM time-outs are unsafe off the main thread
-  lib.easySetopt(h, CURLOPT_NOPROXY, noProxy.c_str());
-  lib.easySetopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
-  lib.easySetopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-  lib.easySetopt(h, CURLOPT_WRITEFUNCTION, onData);
-  lib.easySetopt(h, CURLOPT_WRITEDATA, &transfer);
-  lib.easySetopt(h, CURLOPT_NOPROGRESS, 0L);
-  lib.easySetopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
-  lib.easySetopt(h, CURLOPT_XFERINFODATA, &transfer);
-  lib.easySetopt(h, CURLOPT_ERRORBUFFER, detail);
+  // The library is whichever libcurl.so.4 the system has: one that refuses a setting (an
+  // older one lacks the protocol lists) would download without it, so nothing is fetched.
+  CURLcode refused = CURLE_OK;
+  CURLoption refusedOption{};
+  auto set = [&](CURLoption option, auto value) {
+    if (refused != CURLE_OK) return;
+    refused = lib.easySetopt(h, option, value);
+    refusedOption = option;
+  };
+  set(CURLOPT_URL, url.c_str());
+  set(CURLOPT_PROTOCOLS_STR, "http,https");
+  set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(CURLOPT_FOLLOWLOCATION, 1L);
+  set(CURLOPT_MAXREDIRS, 5L);
+  set(CURLOPT_FAILONERROR, 1L);
+  set(CURLOPT_NOSIGNAL, 1L);  // SIGALRM time-outs are unsafe off the main thread
+  set(CURLOPT_NOPROXY, noProxy.c_str());
+  set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  set(CURLOPT_WRITEFUNCTION, onData);
+  set(CURLOPT_WRITEDATA, &transfer);
+  set(CURLOPT_NOPROGRESS, 0L);
+  set(CURLOPT_XFERINFOFUNCTION, onProgress);
+  set(CURLOPT_XFERINFODATA, &transfer);
+  set(CURLOPT_ERRORBUFFER, detail);
+
+  if (refused != CURLE_OK)
+    return failed(PictureFailure::Network, "libcurl refused download option " +
+                                               std::to_string(refusedOption) + ": " +
+                                               lib.easyStrerror(refused));
 
   const CURLcode code = lib.easyPerform(h);
   long status = 0;
