@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "apps/cradle/HostOverlay.h"
+#include "apps/cradle/WindowModuleLoader.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/session/RunOptions.h"
 #include "engine/session/SceneCheck.h"
-#include "engine/window/WindowRunner.h"
 #include "game/GameTypes.h"
 #include "game/ads/DesktopHost.h"
 #include "game/ads/HostSettings.h"
@@ -47,6 +47,11 @@ int run(int argc, char** argv) {
     return run == 0 && campaign ? campaign->exitStatus() : run;
   };
   if (options.headless) return status(runHeadless(options, setup));
+  const LoadedWindowRunner runner = loadWindowRunner(CRADLE_WINDOW_MODULE);
+  if (!runner.run) {
+    std::cerr << "cradle: " << runner.error << " (run with --headless to play without it)\n";
+    return 2;
+  }
   // A desktop has no ad network: the window runs with ads off unless asked for them.
   RunOptions windowed = options;
   const auto& host = windowed.hostSettings;
@@ -65,7 +70,7 @@ int run(int argc, char** argv) {
                         "LevelManager.BackBtn",   "MenuManager.Exit"};
   window.keys.pause = {"UIManage.Paused"};
   window.overlay = &overlay;
-  return status(runWindowed(windowed, setup, window));
+  return status(runner.run(windowed, setup, window));
 }
 
 }  // namespace

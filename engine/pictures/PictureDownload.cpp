@@ -1,9 +1,7 @@
-#include <curl/curl.h>
-
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 
+#include "engine/pictures/CurlLibrary.h"
 #include "engine/pictures/PictureFetch.h"
 
 namespace cradle {
@@ -33,12 +31,6 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
 }
 
-// curl_global_init is not thread-safe against other curl calls, so it runs exactly once.
-void initCurl() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // A proxy from the environment must never receive loopback requests; the user's own
 // exceptions still apply.
 std::string noProxyHosts() {
@@ -60,8 +52,13 @@ FetchedBytes failed(PictureFailure failure, std::string reason, int status = 0) 
 
 FetchedBytes downloadPicture(const std::string& url, const PictureLimits& limits,
                              std::stop_token stop) {
-  initCurl();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  return downloadPicture(curlLibrary(), url, limits, std::move(stop));
+}
+
+FetchedBytes downloadPicture(const CurlLibrary& lib, const std::string& url,
+                             const PictureLimits& limits, std::stop_token stop) {
+  if (!lib.ok()) return failed(PictureFailure::Network, lib.error);
+  std::unique_ptr<CURL, decltype(lib.easyCleanup)> curl(lib.easyInit(), lib.easyCleanup);
   if (!curl) return failed(PictureFailure::Network, "cannot start a download");
 
   Transfer transfer;
@@ -70,28 +67,42 @@ FetchedBytes downloadPicture(const std::string& url, const PictureLimits& limits
   char detail[CURL_ERROR_SIZE] = {};
   const std::string noProxy = noProxyHosts();
   CURL* h = curl.get();
-  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // SIGALRM time-outs are unsafe off the main thread
-  curl_easy_setopt(h, CURLOPT_NOPROXY, noProxy.c_str());
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
-  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onData);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail);
+  // The library is whichever libcurl.so.4 the system has: one that refuses a setting (an
+  // older one lacks the protocol lists) would download without it, so nothing is fetched.
+  CURLcode refused = CURLE_OK;
+  CURLoption refusedOption{};
+  auto set = [&](CURLoption option, auto value) {
+    if (refused != CURLE_OK) return;
+    refused = lib.easySetopt(h, option, value);
+    refusedOption = option;
+  };
+  set(CURLOPT_URL, url.c_str());
+  set(CURLOPT_PROTOCOLS_STR, "http,https");
+  set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(CURLOPT_FOLLOWLOCATION, 1L);
+  set(CURLOPT_MAXREDIRS, 5L);
+  set(CURLOPT_FAILONERROR, 1L);
+  set(CURLOPT_NOSIGNAL, 1L);  // SIGALRM time-outs are unsafe off the main thread
+  set(CURLOPT_NOPROXY, noProxy.c_str());
+  set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  set(CURLOPT_WRITEFUNCTION, onData);
+  set(CURLOPT_WRITEDATA, &transfer);
+  set(CURLOPT_NOPROGRESS, 0L);
+  set(CURLOPT_XFERINFOFUNCTION, onProgress);
+  set(CURLOPT_XFERINFODATA, &transfer);
+  set(CURLOPT_ERRORBUFFER, detail);
 
-  const CURLcode code = curl_easy_perform(h);
+  if (refused != CURLE_OK)
+    return failed(PictureFailure::Network, "libcurl refused download option " +
+                                               std::to_string(refusedOption) + ": " +
+                                               lib.easyStrerror(refused));
+
+  const CURLcode code = lib.easyPerform(h);
   long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  lib.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &status);
   const int httpStatus = static_cast<int>(status);
-  const std::string why = detail[0] ? detail : curl_easy_strerror(code);
+  const std::string why = detail[0] ? detail : lib.easyStrerror(code);
   if (code == CURLE_FILESIZE_EXCEEDED || transfer.tooLarge)
     return failed(PictureFailure::TooLarge,
                   "download exceeds the limit of " + std::to_string(limits.maxBytes) + " bytes",

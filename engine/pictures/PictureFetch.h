@@ -23,8 +23,13 @@ struct FetchedBytes {
 FetchedBytes readPictureFile(const std::filesystem::path& path, const PictureLimits& limits,
                              const std::filesystem::path& insideFolder = {});
 
+struct CurlLibrary;
+
 // Blocks until the transfer ends, fails, times out or `stop` is requested.
 FetchedBytes downloadPicture(const std::string& url, const PictureLimits& limits,
                              std::stop_token stop);
+// The same through the given libcurl; when it cannot be used, the download fails saying why.
+FetchedBytes downloadPicture(const CurlLibrary& lib, const std::string& url,
+                             const PictureLimits& limits, std::stop_token stop);
 
 }  // namespace cradle
