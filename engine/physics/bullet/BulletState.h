@@ -90,9 +90,7 @@ struct BodyRecord {
 };
 
 // The step's narrow phase skips pairs with a trigger volume: they get no contact response,
-// and the exact overlap test after the step is the only one they need. (Not by overriding
-// the dispatcher's needsCollision: some algorithms ask it before making their manifold, and
-// the overlap test needs those.)
+// and the exact overlap test after the step is the only one they need.
 void skipTriggersNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                               const btDispatcherInfo& info);
 
@@ -126,8 +124,6 @@ struct BulletScene::State {
     float distance;
   };
   std::vector<TouchPoint> touchPoints;
-  std::vector<ColliderRecord*> overlapHits;
-  btCollisionObject probe;  // a compound's child, tested on its own
 };
 
 // Sync stages (BulletSync.cpp), used by the step and by the casts.

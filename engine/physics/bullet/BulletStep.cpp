@@ -5,39 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/BulletState.h"
 
 namespace cradle {
 
 namespace {
-
-// The colliders an exact narrow-phase test finds overlapping one trigger volume.
-class OverlapCollector : public btCollisionWorld::ContactResultCallback {
- public:
-  // `found` is cleared and then holds the colliders found.
-  OverlapCollector(const btCollisionObject& trigger, std::vector<ColliderRecord*>& found)
-      : hits(found), trigger_(trigger) {
-    hits.clear();
-  }
-
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                           int indexA, const btCollisionObjectWrapper* b, int,
-                           int indexB) override {
-    if (point.getDistance() > 0) return 0;
-    const bool aIsTrigger = a->getCollisionObject() == &trigger_;
-    const btCollisionObjectWrapper* other = aIsTrigger ? b : a;
-    ColliderRecord* found =
-        colliderOfShape(other->getCollisionShape(), aIsTrigger ? indexB : indexA);
-    if (found && std::find(hits.begin(), hits.end(), found) == hits.end()) hits.push_back(found);
-    return 0;
-  }
-
-  std::vector<ColliderRecord*>& hits;
-
- private:
-  const btCollisionObject& trigger_;
-};
 
 // Whether trigger volume `t` and collider `o` form a pair with `t` as the trigger. Static
 // things never pair; two trigger volumes pair once, the static (or older) one as trigger.
@@ -56,47 +30,41 @@ const ColliderRecord* recordOfObject(const btCollisionObject* object) {
              : nullptr;
 }
 
-// The exact test of a trigger volume against another object. A body's compound is tested
-// child by child, each child where the compound would place it and only when the boxes
-// meet, as the compound's own algorithm does; that algorithm allocates every time it is made.
-void testOverlap(BulletScene::State& s, btCollisionObject& trigger, btCollisionObject& other,
-                 OverlapCollector& collector) {
-  const btCollisionShape* shape = other.getCollisionShape();
-  if (!shape->isCompound()) {
-    s.world.contactPairTest(&trigger, &other, collector);
-    return;
-  }
-  const auto* compound = static_cast<const btCompoundShape*>(shape);
-  btVector3 triggerMin, triggerMax;
-  trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), triggerMin, triggerMax);
-  for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-    const btTransform pose = other.getWorldTransform() * compound->getChildTransform(i);
-    btCollisionShape* child = const_cast<btCompoundShape*>(compound)->getChildShape(i);
-    btVector3 childMin, childMax;
-    child->getAabb(pose, childMin, childMax);
-    if (!TestAabbAgainstAabb2(triggerMin, triggerMax, childMin, childMax)) continue;
-    s.probe.setCollisionShape(child);
-    s.probe.setWorldTransform(pose);
-    s.world.contactPairTest(&trigger, &s.probe, collector);
-  }
+// A collider's shape where a collision object or a compound's child pose puts it.
+PlacedShape placed(const ColliderRecord& c, const btTransform& pose) {
+  const btMatrix3x3& basis = pose.getBasis();
+  const bool box = c.built.kind == ColliderShape::Kind::Box;
+  return {c.built,
+          fromBullet(pose.getOrigin()),
+          {fromBullet(basis.getColumn(0)), fromBullet(basis.getColumn(1)),
+           fromBullet(basis.getColumn(2))},
+          box ? c.shape->getMargin() : 0.f};
 }
 
+// The broad phase names what each trigger volume's box meets; the exact test settles it. A
+// body's compound is tested child by child, each where the compound places it.
 void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
   for (auto& record : s.colliders) {
     ColliderRecord& t = *record;
     if (!t.trigger || !t.object) continue;
     auto* ghost = btGhostObject::upcast(t.object.get());
+    const PlacedShape volume = placed(t, ghost->getWorldTransform());
     for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
-      btCollisionObject* other = ghost->getOverlappingObject(i);
+      const btCollisionObject* other = ghost->getOverlappingObject(i);
       if (const ColliderRecord* o = recordOfObject(other)) {
-        if (!pairsAsTrigger(t, *o)) continue;
-      } else if (static_cast<BodyRecord*>(other->getUserPointer()) == t.body) {
+        if (pairsAsTrigger(t, *o) && shapesOverlap(volume, placed(*o, other->getWorldTransform())))
+          out.push_back({t.collider, o->collider});
         continue;
       }
-      OverlapCollector collector(*ghost, s.overlapHits);
-      testOverlap(s, *ghost, *other, collector);
-      for (ColliderRecord* o : collector.hits)
-        if (pairsAsTrigger(t, *o)) out.push_back({t.collider, o->collider});
+      const auto* body = static_cast<const BodyRecord*>(other->getUserPointer());
+      if (body == t.body) continue;
+      const btCompoundShape& compound = *body->compound;
+      for (int k = 0; k < compound.getNumChildShapes(); ++k) {
+        const ColliderRecord* o = colliderOfShape(&compound, k);
+        if (!o || !pairsAsTrigger(t, *o)) continue;
+        const btTransform pose = other->getWorldTransform() * compound.getChildTransform(k);
+        if (shapesOverlap(volume, placed(*o, pose))) out.push_back({t.collider, o->collider});
+      }
     }
   }
 }
