@@ -70,10 +70,11 @@ float segmentsDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
 }
 
 // Squared distance from the segment `from`..`to` to the box of half extents `half` around
-// the origin, all in the box's frame. Along the segment the squared distance is convex and
-// quadratic between the points where a coordinate crosses a face plane, so it is minimised
-// exactly piece by piece.
-float segmentBoxDistance2(Vec3 from, Vec3 to, Vec3 half) {
+// the origin, `rounding` smaller on every side, all in the box's frame. Along the segment the
+// squared distance is convex and quadratic between the points where a coordinate crosses a
+// face plane, so it is minimised exactly piece by piece.
+float segmentBoxDistance2(Vec3 from, Vec3 to, Vec3 full, float rounding) {
+  const Vec3 half = full - Vec3{rounding, rounding, rounding};
   const Vec3 d = to - from;
   float cuts[8] = {0, 1};  // in order, between 0 and 1
   int count = 2;
@@ -92,19 +93,29 @@ float segmentBoxDistance2(Vec3 from, Vec3 to, Vec3 half) {
   float best = std::numeric_limits<float>::infinity();
   for (int k = 0; k + 1 < count; ++k) {
     const float lo = cuts[k], hi = cuts[k + 1], mid = 0.5f * (lo + hi);
-    // On this piece each coordinate is beyond one face plane or within the slab throughout.
-    float qa = 0, qb = 0, qc = 0;
+    // On this piece each coordinate is beyond one face plane (side -1 or 1) or within the
+    // slab (0) throughout: the squared distance is quadratic in t.
+    int side[3] = {0, 0, 0};
+    float qa = 0, qb = 0;
     for (int i = 0; i < 3; ++i) {
       const float di = component(d, i), oi = component(from, i), extent = component(half, i);
       const float at = oi + di * mid;
       if (at >= -extent && at <= extent) continue;
-      const float e = at > extent ? oi - extent : oi + extent;
+      side[i] = at > extent ? 1 : -1;
       qa += di * di;
-      qb += 2 * di * e;
-      qc += e * e;
+      qb += 2 * di * (oi - side[i] * extent);
     }
     const float t = qa > 0 ? std::clamp(-qb / (2 * qa), lo, hi) : lo;
-    best = std::min(best, std::max(qa * t * t + qb * t + qc, 0.f));
+    // Measured from the point itself, the segment's own end when it is one: an end touching a
+    // face exactly comes out exactly.
+    const Vec3 at = t >= 1 ? to : from + d * t;
+    float sum = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (side[i] == 0) continue;
+      const float beyond = (component(at, i) - side[i] * component(full, i)) + side[i] * rounding;
+      sum += beyond * beyond;
+    }
+    best = std::min(best, sum);
   }
   return best;
 }
@@ -120,14 +131,18 @@ bool roundsOverlap(const PlacedShape& a, const PlacedShape& b) {
   return segmentsDistance2(x.from, x.to, y.from, y.to) <= reach * reach;
 }
 
+// A box's rounding, never more than its thinnest half.
+float roundingOf(const PlacedShape& box) {
+  const Vec3 h = halfExtents(box);
+  return std::clamp(box.rounding, 0.f, std::min({h.x, h.y, h.z}));
+}
+
 bool roundMeetsBox(const PlacedShape& round, const PlacedShape& box) {
   const Round r = roundOf(round);
-  const float rounding = std::max(box.rounding, 0.f);
-  const Vec3 h = halfExtents(box);
-  const Vec3 core{std::max(h.x - rounding, 0.f), std::max(h.y - rounding, 0.f),
-                  std::max(h.z - rounding, 0.f)};
+  const float rounding = roundingOf(box);
   const float reach = r.radius + rounding;
-  return segmentBoxDistance2(inFrame(box, r.from), inFrame(box, r.to), core) <= reach * reach;
+  return segmentBoxDistance2(inFrame(box, r.from), inFrame(box, r.to), halfExtents(box),
+                             rounding) <= reach * reach;
 }
 
 // Separating axes: the 3 face normals of each box and the 9 cross products of their edges.
@@ -176,23 +191,22 @@ std::optional<Vec3> alignedExtents(const PlacedShape& a, const PlacedShape& b, V
   return Vec3{out[0], out[1], out[2]};
 }
 
-// Whether an edge of box `a` (half extents `ha`) comes within `reach` of box `b`.
-bool edgeWithin(const PlacedShape& a, Vec3 ha, const PlacedShape& b, Vec3 hb, float reach) {
+// Whether an edge of the core of box `a` (half extents `ha`, rounded by `ra`) comes within
+// `reach` of the core of box `b`.
+bool edgeWithin(const PlacedShape& a, Vec3 ha, float ra, const PlacedShape& b, Vec3 hb, float rb,
+                float reach) {
+  const Vec3 core = ha - Vec3{ra, ra, ra};
   Vec3 corners[8];
   for (int k = 0; k < 8; ++k) {
-    const Vec3 local{k & 1 ? ha.x : -ha.x, k & 2 ? ha.y : -ha.y, k & 4 ? ha.z : -ha.z};
+    const Vec3 local{k & 1 ? core.x : -core.x, k & 2 ? core.y : -core.y, k & 4 ? core.z : -core.z};
     corners[k] =
         inFrame(b, a.position + a.axes[0] * local.x + a.axes[1] * local.y + a.axes[2] * local.z);
   }
   for (int k = 0; k < 8; ++k)
     for (int bit : {1, 2, 4})
-      if (!(k & bit) && segmentBoxDistance2(corners[k], corners[k | bit], hb) <= reach * reach)
+      if (!(k & bit) && segmentBoxDistance2(corners[k], corners[k | bit], hb, rb) <= reach * reach)
         return true;
   return false;
-}
-
-Vec3 shrunk(Vec3 h, float by) {
-  return {std::max(h.x - by, 0.f), std::max(h.y - by, 0.f), std::max(h.z - by, 0.f)};
 }
 
 // Two rounded boxes meet when their cores come within the sum of their roundings. The
@@ -200,17 +214,20 @@ Vec3 shrunk(Vec3 h, float by) {
 bool boxesOverlap(const PlacedShape& a, const PlacedShape& b) {
   const Vec3 ha = halfExtents(a), hb = halfExtents(b);
   if (!boxesIntersect(a, ha, b, hb)) return false;
-  const float ra = std::max(a.rounding, 0.f), rb = std::max(b.rounding, 0.f);
+  const float ra = roundingOf(a), rb = roundingOf(b);
   const float reach = ra + rb;
   if (reach <= 0) return true;
-  const Vec3 ca = shrunk(ha, ra), cb = shrunk(hb, rb);
-  if (const std::optional<Vec3> across = alignedExtents(a, b, cb)) {
+  if (const std::optional<Vec3> across = alignedExtents(a, b, hb)) {
+    // Aligned, the cores are apart by the gaps along each axis.
     const Vec3 t = inFrame(a, b.position);
-    const Vec3 g = shrunk(Vec3{std::fabs(t.x), std::fabs(t.y), std::fabs(t.z)} - ca - *across, 0);
+    const Vec3 apart = Vec3{std::fabs(t.x), std::fabs(t.y), std::fabs(t.z)} - ha - *across;
+    const Vec3 g{std::max(apart.x + reach, 0.f), std::max(apart.y + reach, 0.f),
+                 std::max(apart.z + reach, 0.f)};
     return dot(g, g) <= reach * reach;
   }
+  const Vec3 ca = ha - Vec3{ra, ra, ra}, cb = hb - Vec3{rb, rb, rb};
   if (boxesIntersect(a, ca, b, cb)) return true;
-  return edgeWithin(a, ca, b, cb, reach) || edgeWithin(b, cb, a, ca, reach);
+  return edgeWithin(a, ha, ra, b, hb, rb, reach) || edgeWithin(b, hb, rb, a, ha, ra, reach);
 }
 
 }  // namespace
