@@ -1,7 +1,9 @@
 // One simulation step and what it leaves overlapping or touching.
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -41,31 +43,73 @@ PlacedShape placed(const ColliderRecord& c, const btTransform& pose) {
           box ? c.shape->getMargin() : 0.f};
 }
 
-// The broad phase names what each trigger volume's box meets; the exact test settles it. A
-// body's compound is tested child by child, each where the compound places it.
+// Which of `other`'s colliders trigger volume `t` (placed as `volume`) overlaps, as bits: a
+// collider object is bit 0, a body's compound is tested child by child, each where the
+// compound places it.
+std::uint64_t testOverlaps(const ColliderRecord& t, const PlacedShape& volume,
+                           const btCollisionObject& other) {
+  if (const ColliderRecord* o = recordOfObject(&other))
+    return pairsAsTrigger(t, *o) && shapesOverlap(volume, placed(*o, other.getWorldTransform()));
+  const auto* body = static_cast<const BodyRecord*>(other.getUserPointer());
+  if (body == t.body) return 0;
+  const btCompoundShape& compound = *body->compound;
+  std::uint64_t hits = 0;
+  for (int k = 0; k < compound.getNumChildShapes() && k < 64; ++k) {
+    const ColliderRecord* o = colliderOfShape(&compound, k);
+    if (!o || !pairsAsTrigger(t, *o)) continue;
+    const btTransform pose = other.getWorldTransform() * compound.getChildTransform(k);
+    if (shapesOverlap(volume, placed(*o, pose))) hits |= std::uint64_t{1} << k;
+  }
+  return hits;
+}
+
+// The stamp of what a collision object stands for; 0 for a compound too big to remember.
+std::uint64_t stampOf(const btCollisionObject& object) {
+  if (const ColliderRecord* o = recordOfObject(&object)) return o->stamp;
+  const auto* body = static_cast<const BodyRecord*>(object.getUserPointer());
+  return body->compound->getNumChildShapes() <= 64 ? body->stamp : 0;
+}
+
+void report(const ColliderRecord& t, const btCollisionObject& other, std::uint64_t hits,
+            std::vector<ColliderPair>& out) {
+  for (int k = 0; hits; ++k, hits >>= 1) {
+    if (!(hits & 1)) continue;
+    const ColliderRecord* o = recordOfObject(&other);
+    if (!o) o = colliderOfShape(other.getCollisionShape(), k);
+    out.push_back({t.collider, o->collider});
+  }
+}
+
+// The broad phase names what each trigger volume's box meets; the exact test settles it,
+// unless neither side moved or changed shape since it last did.
 void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
   for (auto& record : s.colliders) {
     ColliderRecord& t = *record;
     if (!t.trigger || !t.object) continue;
     auto* ghost = btGhostObject::upcast(t.object.get());
-    const PlacedShape volume = placed(t, ghost->getWorldTransform());
+    OverlapMemos& memos = t.memos;
+    const btTransform& where = ghost->getWorldTransform();
+    const bool still = memos.stamp == t.stamp && memos.pose == where;
+    if (!still) memos.entries.clear();
+    memos.stamp = t.stamp;
+    memos.pose = where;
+    const PlacedShape volume = placed(t, where);
+    memos.next.clear();
     for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
-      const btCollisionObject* other = ghost->getOverlappingObject(i);
-      if (const ColliderRecord* o = recordOfObject(other)) {
-        if (pairsAsTrigger(t, *o) && shapesOverlap(volume, placed(*o, other->getWorldTransform())))
-          out.push_back({t.collider, o->collider});
-        continue;
-      }
-      const auto* body = static_cast<const BodyRecord*>(other->getUserPointer());
-      if (body == t.body) continue;
-      const btCompoundShape& compound = *body->compound;
-      for (int k = 0; k < compound.getNumChildShapes(); ++k) {
-        const ColliderRecord* o = colliderOfShape(&compound, k);
-        if (!o || !pairsAsTrigger(t, *o)) continue;
-        const btTransform pose = other->getWorldTransform() * compound.getChildTransform(k);
-        if (shapesOverlap(volume, placed(*o, pose))) out.push_back({t.collider, o->collider});
-      }
+      const btCollisionObject& other = *ghost->getOverlappingObject(i);
+      OverlapMemo memo{stampOf(other), other.getWorldTransform(), 0};
+      // The ghost keeps its list in order from step to step but for what came and went.
+      const auto& old = memos.entries;
+      const auto sameSide = [&](const OverlapMemo& m) { return m.other == memo.other; };
+      const auto found = i < static_cast<int>(old.size()) && sameSide(old[i])
+                             ? old.begin() + i
+                             : std::find_if(old.begin(), old.end(), sameSide);
+      const bool known = memo.other != 0 && found != old.end() && found->pose == memo.pose;
+      memo.hits = known ? found->hits : testOverlaps(t, volume, other);
+      report(t, other, memo.hits, out);
+      memos.next.push_back(memo);
     }
+    std::swap(memos.entries, memos.next);
   }
 }
 
