@@ -43,41 +43,51 @@ PlacedShape placed(const ColliderRecord& c, const btTransform& pose) {
           box ? c.shape->getMargin() : 0.f};
 }
 
-// Which of `other`'s colliders trigger volume `t` (placed as `volume`) overlaps, as bits: a
-// collider object is bit 0, a body's compound is tested child by child, each where the
-// compound places it.
+// At most this many colliders of one body have their answers remembered, as bits.
+constexpr int kRemembered = 64;
+
+// The pairs of trigger volume `t` (placed as `volume`) with `other`'s colliders, added to
+// `out`; returned as bits too (a collider object is bit 0, a body's compound is tested child
+// by child, each where the compound places it).
 std::uint64_t testOverlaps(const ColliderRecord& t, const PlacedShape& volume,
-                           const btCollisionObject& other) {
-  if (const ColliderRecord* o = recordOfObject(&other))
-    return pairsAsTrigger(t, *o) && shapesOverlap(volume, placed(*o, other.getWorldTransform()));
+                           const btCollisionObject& other, std::vector<ColliderPair>& out) {
+  if (const ColliderRecord* o = recordOfObject(&other)) {
+    if (!pairsAsTrigger(t, *o) || !shapesOverlap(volume, placed(*o, other.getWorldTransform())))
+      return 0;
+    out.push_back({t.collider, o->collider});
+    return 1;
+  }
   const auto* body = static_cast<const BodyRecord*>(other.getUserPointer());
   if (body == t.body) return 0;
   const btCompoundShape& compound = *body->compound;
   std::uint64_t hits = 0;
-  for (int k = 0; k < compound.getNumChildShapes() && k < 64; ++k) {
+  for (int k = 0; k < compound.getNumChildShapes(); ++k) {
     const ColliderRecord* o = colliderOfShape(&compound, k);
     if (!o || !pairsAsTrigger(t, *o)) continue;
     const btTransform pose = other.getWorldTransform() * compound.getChildTransform(k);
-    if (shapesOverlap(volume, placed(*o, pose))) hits |= std::uint64_t{1} << k;
+    if (!shapesOverlap(volume, placed(*o, pose))) continue;
+    out.push_back({t.collider, o->collider});
+    if (k < kRemembered) hits |= std::uint64_t{1} << k;
   }
   return hits;
 }
 
-// The stamp of what a collision object stands for; 0 for a compound too big to remember.
+// The stamp of what a collision object stands for; 0 (never remembered) for a body with
+// more colliders than the bits hold.
 std::uint64_t stampOf(const btCollisionObject& object) {
   if (const ColliderRecord* o = recordOfObject(&object)) return o->stamp;
   const auto* body = static_cast<const BodyRecord*>(object.getUserPointer());
-  return body->compound->getNumChildShapes() <= 64 ? body->stamp : 0;
+  return body->compound->getNumChildShapes() <= kRemembered ? body->stamp : 0;
 }
 
+// The pairs a remembered answer holds.
 void report(const ColliderRecord& t, const btCollisionObject& other, std::uint64_t hits,
             std::vector<ColliderPair>& out) {
-  for (int k = 0; hits; ++k, hits >>= 1) {
-    if (!(hits & 1)) continue;
-    const ColliderRecord* o = recordOfObject(&other);
-    if (!o) o = colliderOfShape(other.getCollisionShape(), k);
-    out.push_back({t.collider, o->collider});
-  }
+  const ColliderRecord* single = recordOfObject(&other);
+  for (int k = 0; hits; ++k, hits >>= 1)
+    if (hits & 1)
+      out.push_back({t.collider,
+                     (single ? single : colliderOfShape(other.getCollisionShape(), k))->collider});
 }
 
 // The broad phase names what each trigger volume's box meets; the exact test settles it,
@@ -105,8 +115,12 @@ void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
                              ? old.begin() + i
                              : std::find_if(old.begin(), old.end(), sameSide);
       const bool known = memo.other != 0 && found != old.end() && found->pose == memo.pose;
-      memo.hits = known ? found->hits : testOverlaps(t, volume, other);
-      report(t, other, memo.hits, out);
+      if (known) {
+        memo.hits = found->hits;
+        report(t, other, memo.hits, out);
+      } else {
+        memo.hits = testOverlaps(t, volume, other, out);
+      }
       memos.next.push_back(memo);
     }
     std::swap(memos.entries, memos.next);

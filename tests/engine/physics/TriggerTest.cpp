@@ -1,7 +1,10 @@
 // Trigger notifications: exact enter and exit, who receives them and in what order, pairs
-// of trigger volumes, and exits when a side stops taking part.
+// of trigger volumes, exits when a side stops taking part, and still sides that keep their
+// answer until one of them moves.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/engine/physics/PhysicsTestKit.h"
 
@@ -263,6 +266,16 @@ INSTANTIATE_TEST_SUITE_P(
         StillCase{
             "HandMovedIntoZoneOverCrate", false, kOnCrate, kOnCrate, {0.3f, 0, 0}, kHandEnters}),
     [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Triggers, EveryColliderOfABodyWithVeryManyIsTested) {
+  GameObject* rack = object("Rack", {0, 1, 0});
+  body(rack, false);
+  for (int i = 0; i < 70; ++i)
+    box(object("Peg" + std::to_string(i), {0.5f * i, 1, 0}, rack), {0.2f, 0.2f, 0.2f});
+  box(object("Gate", {0.5f * 69, 1, 0}), {0.2f, 0.2f, 0.2f}, true);
+  steps(3);
+  EXPECT_EQ(take(), (Lines{"Gate enter Peg69", "Peg69 enter Gate"}));
+}
 
 TEST_F(Triggers, StaticTriggerMovedByScriptStillNeverPairsWithStatics) {
   GameObject* room = object("Room", {10, 0, 0});
