@@ -1,9 +1,9 @@
 #include "engine/physics/ShapeOverlap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
-#include <utility>
 
 namespace cradle {
 
@@ -69,10 +69,10 @@ float segmentsDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
   return dot(between, between);
 }
 
-// Squared distance from the segment `from`..`to` to the box of half extents `half` around
-// the origin, `rounding` smaller on every side, all in the box's frame. Along the segment the
-// squared distance is convex and quadratic between the points where a coordinate crosses a
-// face plane, so it is minimised exactly piece by piece.
+// Squared distance from the segment `from`..`to` to the box of half extents `full` around
+// the origin made `rounding` smaller on every side, all in the box's frame. Along the
+// segment the squared distance is convex and quadratic between the points where a
+// coordinate crosses a face plane, so it is minimised exactly piece by piece.
 float segmentBoxDistance2(Vec3 from, Vec3 to, Vec3 full, float rounding) {
   const Vec3 half = full - Vec3{rounding, rounding, rounding};
   const Vec3 d = to - from;

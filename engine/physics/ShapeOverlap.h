@@ -1,7 +1,8 @@
 #pragma once
 // Whether two collider shapes, each where it is in the world, overlap or touch: exact tests
-// for boxes (separating axes), spheres and capsules (a segment and a radius; a sphere is a
-// capsule without length). Touching counts as overlapping.
+// for boxes (separating axes, then the distance of their cores when rounded), spheres and
+// capsules (a segment and a radius; a sphere is a capsule without length). Touching counts
+// as overlapping.
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -14,7 +15,8 @@ struct PlacedShape {
   Vec3 position;
   Vec3 axes[3]{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // the shape's own x, y and z in the world
   // A box's edges and corners are rounded: it is the box `rounding` smaller on every side,
-  // grown by a ball of that radius (how the solver's own closest-point test sees it).
+  // grown by a ball of that radius. The physics library sees a box so, with its collision
+  // margin as the rounding, when it finds closest points.
   float rounding = 0;
 };
 
