@@ -40,6 +40,22 @@ enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 
 struct BodyRecord;
 
+// A trigger volume's last exact test against one thing its box meets.
+struct OverlapMemo {
+  std::uint64_t other = 0;  // the other side's stamp; 0: nothing remembered
+  btTransform pose;         // where the other side was
+  std::uint64_t hits = 0;   // bit k: the k-th child of a body's compound (a collider: bit 0)
+};
+
+// The answers a trigger volume keeps while neither side moves: a still trigger volume and a
+// sleeping body overlap as they did.
+struct OverlapMemos {
+  std::uint64_t stamp = 0;  // the trigger volume's own stamp and pose when they were made
+  btTransform pose;
+  std::vector<OverlapMemo> entries;  // in the order of the ghost's overlapping objects
+  std::vector<OverlapMemo> next;     // room for the next step's
+};
+
 // Position and rotation of an object in the world, as its transform reports them.
 struct Pose {
   Vec3 position;
@@ -62,16 +78,19 @@ struct ColliderRecord {
   bool trigger = false;  // as built
   ColliderShape built;   // the scaled geometry `shape` was made from
   std::unique_ptr<btCollisionShape> shape;
+  std::uint64_t stamp = 0;  // new whenever `shape` is made: remembered overlap tests are stale
   // Static solids and every trigger volume have a collision object of their own; the solids
   // of a body are children of the body's compound shape instead.
   std::unique_ptr<btCollisionObject> object;
   btTransform local = btTransform::getIdentity();  // in the body's object frame
+  OverlapMemos memos;                              // trigger volumes
 };
 
 struct BodyRecord {
   RigidBody* component = nullptr;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
+  std::uint64_t stamp = 0;               // new whenever the compound's children change
   std::vector<ColliderRecord*> members;  // solids and trigger volumes, in collider order
   bool rebuild = true;                   // shape, mass or flags are out of date
   bool builtKinematic = false;
@@ -90,9 +109,7 @@ struct BodyRecord {
 };
 
 // The step's narrow phase skips pairs with a trigger volume: they get no contact response,
-// and the exact overlap test after the step is the only one they need. (Not by overriding
-// the dispatcher's needsCollision: some algorithms ask it before making their manifold, and
-// the overlap test needs those.)
+// and the exact overlap test after the step is the only one they need.
 void skipTriggersNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                               const btDispatcherInfo& info);
 
@@ -117,7 +134,8 @@ struct BulletScene::State {
   std::vector<std::unique_ptr<BodyRecord>> bodies;  // in registration order
   std::unordered_map<const RigidBody*, BodyRecord*> bodyIndex;
   std::unordered_map<const GameObject*, BodyRecord*> bodyOnObject;
-  bool rehomeAll = false;  // a body arrived: every collider looks for its body again
+  bool rehomeAll = false;    // a body arrived: every collider looks for its body again
+  std::uint64_t stamps = 0;  // the last stamp handed out
 
   // Room the step reuses, so that a steady step does not allocate.
   struct TouchPoint {
@@ -126,8 +144,6 @@ struct BulletScene::State {
     float distance;
   };
   std::vector<TouchPoint> touchPoints;
-  std::vector<ColliderRecord*> overlapHits;
-  btCollisionObject probe;  // a compound's child, tested on its own
 };
 
 // Sync stages (BulletSync.cpp), used by the step and by the casts.

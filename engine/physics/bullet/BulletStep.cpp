@@ -1,43 +1,19 @@
 // One simulation step and what it leaves overlapping or touching.
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/BulletState.h"
 
 namespace cradle {
 
 namespace {
-
-// The colliders an exact narrow-phase test finds overlapping one trigger volume.
-class OverlapCollector : public btCollisionWorld::ContactResultCallback {
- public:
-  // `found` is cleared and then holds the colliders found.
-  OverlapCollector(const btCollisionObject& trigger, std::vector<ColliderRecord*>& found)
-      : hits(found), trigger_(trigger) {
-    hits.clear();
-  }
-
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                           int indexA, const btCollisionObjectWrapper* b, int,
-                           int indexB) override {
-    if (point.getDistance() > 0) return 0;
-    const bool aIsTrigger = a->getCollisionObject() == &trigger_;
-    const btCollisionObjectWrapper* other = aIsTrigger ? b : a;
-    ColliderRecord* found =
-        colliderOfShape(other->getCollisionShape(), aIsTrigger ? indexB : indexA);
-    if (found && std::find(hits.begin(), hits.end(), found) == hits.end()) hits.push_back(found);
-    return 0;
-  }
-
-  std::vector<ColliderRecord*>& hits;
-
- private:
-  const btCollisionObject& trigger_;
-};
 
 // Whether trigger volume `t` and collider `o` form a pair with `t` as the trigger. Static
 // things never pair; two trigger volumes pair once, the static (or older) one as trigger.
@@ -56,48 +32,98 @@ const ColliderRecord* recordOfObject(const btCollisionObject* object) {
              : nullptr;
 }
 
-// The exact test of a trigger volume against another object. A body's compound is tested
-// child by child, each child where the compound would place it and only when the boxes
-// meet, as the compound's own algorithm does; that algorithm allocates every time it is made.
-void testOverlap(BulletScene::State& s, btCollisionObject& trigger, btCollisionObject& other,
-                 OverlapCollector& collector) {
-  const btCollisionShape* shape = other.getCollisionShape();
-  if (!shape->isCompound()) {
-    s.world.contactPairTest(&trigger, &other, collector);
-    return;
-  }
-  const auto* compound = static_cast<const btCompoundShape*>(shape);
-  btVector3 triggerMin, triggerMax;
-  trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), triggerMin, triggerMax);
-  for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-    const btTransform pose = other.getWorldTransform() * compound->getChildTransform(i);
-    btCollisionShape* child = const_cast<btCompoundShape*>(compound)->getChildShape(i);
-    btVector3 childMin, childMax;
-    child->getAabb(pose, childMin, childMax);
-    if (!TestAabbAgainstAabb2(triggerMin, triggerMax, childMin, childMax)) continue;
-    s.probe.setCollisionShape(child);
-    s.probe.setWorldTransform(pose);
-    s.world.contactPairTest(&trigger, &s.probe, collector);
-  }
+// A collider's shape where a collision object or a compound's child pose puts it.
+PlacedShape placed(const ColliderRecord& c, const btTransform& pose) {
+  const btMatrix3x3& basis = pose.getBasis();
+  const bool box = c.built.kind == ColliderShape::Kind::Box;
+  return {c.built,
+          fromBullet(pose.getOrigin()),
+          {fromBullet(basis.getColumn(0)), fromBullet(basis.getColumn(1)),
+           fromBullet(basis.getColumn(2))},
+          box ? c.shape->getMargin() : 0.f};
 }
 
+// At most this many colliders of one body have their answers remembered, as bits.
+constexpr int kRemembered = 64;
+
+// The pairs of trigger volume `t` (placed as `volume`) with `other`'s colliders, added to
+// `out`; returned as bits too (a collider object is bit 0, a body's compound is tested child
+// by child, each where the compound places it).
+std::uint64_t testOverlaps(const ColliderRecord& t, const PlacedShape& volume,
+                           const btCollisionObject& other, std::vector<ColliderPair>& out) {
+  if (const ColliderRecord* o = recordOfObject(&other)) {
+    if (!pairsAsTrigger(t, *o) || !shapesOverlap(volume, placed(*o, other.getWorldTransform())))
+      return 0;
+    out.push_back({t.collider, o->collider});
+    return 1;
+  }
+  const auto* body = static_cast<const BodyRecord*>(other.getUserPointer());
+  if (body == t.body) return 0;
+  const btCompoundShape& compound = *body->compound;
+  std::uint64_t hits = 0;
+  for (int k = 0; k < compound.getNumChildShapes(); ++k) {
+    const ColliderRecord* o = colliderOfShape(&compound, k);
+    if (!o || !pairsAsTrigger(t, *o)) continue;
+    const btTransform pose = other.getWorldTransform() * compound.getChildTransform(k);
+    if (!shapesOverlap(volume, placed(*o, pose))) continue;
+    out.push_back({t.collider, o->collider});
+    if (k < kRemembered) hits |= std::uint64_t{1} << k;
+  }
+  return hits;
+}
+
+// The stamp of what a collision object stands for; 0 (never remembered) for a body with
+// more colliders than the bits hold.
+std::uint64_t stampOf(const btCollisionObject& object) {
+  if (const ColliderRecord* o = recordOfObject(&object)) return o->stamp;
+  const auto* body = static_cast<const BodyRecord*>(object.getUserPointer());
+  return body->compound->getNumChildShapes() <= kRemembered ? body->stamp : 0;
+}
+
+// The pairs a remembered answer holds.
+void report(const ColliderRecord& t, const btCollisionObject& other, std::uint64_t hits,
+            std::vector<ColliderPair>& out) {
+  const ColliderRecord* single = recordOfObject(&other);
+  for (int k = 0; hits; ++k, hits >>= 1)
+    if (hits & 1)
+      out.push_back({t.collider,
+                     (single ? single : colliderOfShape(other.getCollisionShape(), k))->collider});
+}
+
+// The broad phase names what each trigger volume's box meets; the exact test settles it,
+// unless neither side moved or changed shape since it last did.
 void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
   for (auto& record : s.colliders) {
     ColliderRecord& t = *record;
     if (!t.trigger || !t.object) continue;
     auto* ghost = btGhostObject::upcast(t.object.get());
+    OverlapMemos& memos = t.memos;
+    const btTransform& where = ghost->getWorldTransform();
+    const bool still = memos.stamp == t.stamp && memos.pose == where;
+    if (!still) memos.entries.clear();
+    memos.stamp = t.stamp;
+    memos.pose = where;
+    const PlacedShape volume = placed(t, where);
+    memos.next.clear();
     for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
-      btCollisionObject* other = ghost->getOverlappingObject(i);
-      if (const ColliderRecord* o = recordOfObject(other)) {
-        if (!pairsAsTrigger(t, *o)) continue;
-      } else if (static_cast<BodyRecord*>(other->getUserPointer()) == t.body) {
-        continue;
+      const btCollisionObject& other = *ghost->getOverlappingObject(i);
+      OverlapMemo memo{stampOf(other), other.getWorldTransform(), 0};
+      // The ghost keeps its list in order from step to step but for what came and went.
+      const auto& old = memos.entries;
+      const auto sameSide = [&](const OverlapMemo& m) { return m.other == memo.other; };
+      const auto found = i < static_cast<int>(old.size()) && sameSide(old[i])
+                             ? old.begin() + i
+                             : std::find_if(old.begin(), old.end(), sameSide);
+      const bool known = memo.other != 0 && found != old.end() && found->pose == memo.pose;
+      if (known) {
+        memo.hits = found->hits;
+        report(t, other, memo.hits, out);
+      } else {
+        memo.hits = testOverlaps(t, volume, other, out);
       }
-      OverlapCollector collector(*ghost, s.overlapHits);
-      testOverlap(s, *ghost, *other, collector);
-      for (ColliderRecord* o : collector.hits)
-        if (pairsAsTrigger(t, *o)) out.push_back({t.collider, o->collider});
+      memos.next.push_back(memo);
     }
+    std::swap(memos.entries, memos.next);
   }
 }
 

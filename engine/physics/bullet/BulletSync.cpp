@@ -75,7 +75,8 @@ std::unique_ptr<btCollisionObject> makeObject(BulletScene::State& s, ColliderRec
   return object;
 }
 
-void buildShape(ColliderRecord& c, const ColliderShape& geometry) {
+void buildShape(BulletScene::State& s, ColliderRecord& c, const ColliderShape& geometry) {
+  c.stamp = ++s.stamps;
   c.built = geometry;
   c.shape = makeShape(geometry);
   c.shape->setUserPointer(&c);
@@ -88,7 +89,7 @@ ColliderShape geometryOf(const Collider& collider) {
 void attach(BulletScene::State& s, ColliderRecord& c, BodyRecord* owner) {
   c.trigger = c.collider->isTrigger();
   c.stale = true;
-  if (!c.shape) buildShape(c, geometryOf(*c.collider));
+  if (!c.shape) buildShape(s, c, geometryOf(*c.collider));
   c.body = owner;
   if (owner) {
     auto& m = owner->members;
@@ -125,12 +126,15 @@ void home(BulletScene::State& s) {
 }
 
 // A solid moved within its body (an animated hand): the compound follows, the centre of
-// mass stays until the body is next rebuilt.
-void moveChild(BodyRecord& b, const ColliderRecord& c) {
+// mass stays until the body is next rebuilt. The broad phase hears of the compound's new box
+// even while the body sleeps, or what the solid reaches would go unnoticed.
+void moveChild(BulletScene::State& s, BodyRecord& b, const ColliderRecord& c) {
+  b.stamp = ++s.stamps;
   btCompoundShape& compound = *b.compound;
   for (int i = 0; i < compound.getNumChildShapes(); ++i)
     if (compound.getChildShape(i) == c.shape.get())
       compound.updateChildTransform(i, translation(-b.centerOfMass) * c.local);
+  s.world.updateSingleAabb(b.body.get());
 }
 
 // Shapes that follow the fields and scale; static colliders that follow their objects.
@@ -149,7 +153,7 @@ bool syncColliders(BulletScene::State& s) {
         c.body->rebuild = true;
       }
       if (c.object) s.world.removeCollisionObject(c.object.get());
-      buildShape(c, geometry);
+      buildShape(s, c, geometry);
       if (c.object) {
         c.object->setCollisionShape(c.shape.get());
         const int g = c.body      ? group::kMovingTrigger
@@ -165,7 +169,7 @@ bool syncColliders(BulletScene::State& s) {
       if (c.trigger)
         c.body->triggersStale = true;
       else if (!c.body->rebuild)
-        moveChild(*c.body, c);
+        moveChild(s, *c.body, c);
       continue;
     }
     const btTransform pose = worldPoseOf(*c.collider);
@@ -231,6 +235,7 @@ void rebuildBody(BulletScene::State& s, BodyRecord& b) {
   btRigidBody& body = *b.body;
   if (body.isInWorld()) s.world.removeRigidBody(&body);
 
+  b.stamp = ++s.stamps;
   btCompoundShape& compound = *b.compound;
   while (compound.getNumChildShapes() > 0)
     compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);

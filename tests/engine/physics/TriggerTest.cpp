@@ -1,7 +1,10 @@
 // Trigger notifications: exact enter and exit, who receives them and in what order, pairs
-// of trigger volumes, and exits when a side stops taking part.
+// of trigger volumes, exits when a side stops taking part, and still sides that keep their
+// answer until one of them moves.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/engine/physics/PhysicsTestKit.h"
 
@@ -205,6 +208,74 @@ INSTANTIATE_TEST_SUITE_P(
         TwoTriggersCase{"SecondMoves", false, true, {"First enter Second", "Second enter First"}},
         TwoTriggersCase{"BothMove", true, true, {"First enter Second", "Second enter First"}}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// A sleeping crate (with a hand on a child object, 1.5 to its right) and a zone that is
+// static or carried by a kinematic body: whichever side moves is tested again, and a still
+// pair keeps its answer.
+struct StillCase {
+  const char* name;
+  bool carried;  // the zone is a child of a kinematic carrier
+  Vec3 zoneFrom, zoneTo;
+  Vec3 handTo;  // the hand's new place in the crate's frame
+  Lines expected;
+};
+
+class StillSides : public Triggers, public ::testing::WithParamInterface<StillCase> {};
+
+TEST_P(StillSides, WhicheverSideMovesIsTestedAgain) {
+  const StillCase& c = GetParam();
+  GameObject* carrier = object("Carrier", c.zoneFrom);
+  if (c.carried) body(carrier, false, true);
+  GameObject* zone = object("Zone", c.zoneFrom, carrier);
+  box(zone, {1, 1, 1}, true);
+  GameObject* crate = object("Crate", {4, 1, 0});
+  box(crate, {0.5f, 0.5f, 0.5f});
+  RigidBody* crateBody = body(crate, false);
+  GameObject* hand = object("Hand", {5.5f, 1, 0}, crate);
+  box(hand, {0.2f, 0.2f, 0.2f});
+  steps(2);
+  take();
+  crateBody->sleep();
+  steps(3);
+  ASSERT_TRUE(crateBody->isSleeping());
+  EXPECT_EQ(take(), Lines{});  // asleep, in the zone or not, nothing changes
+
+  if (c.zoneTo != c.zoneFrom) carrier->transform().setPosition(c.zoneTo);
+  hand->transform().setLocalPosition(c.handTo);
+  steps(2);
+  EXPECT_EQ(take(), c.expected);
+}
+
+const Vec3 kHandStays{1.5f, 0, 0};
+const Vec3 kOnCrate{4, 1, 0}, kOffCrate{0, 1, 0}, kRightOfCrate{7, 1, 0};
+const Lines kCrateEnters = {"Zone enter Crate", "Crate enter Zone"};
+const Lines kCrateExits = {"Zone exit Crate", "Crate exit Zone"};
+const Lines kHandEnters = {"Zone enter Hand", "Hand enter Zone"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StillSides,
+    ::testing::Values(
+        StillCase{"ZoneMovedOntoCrate", false, kOffCrate, kOnCrate, kHandStays, kCrateEnters},
+        StillCase{"ZoneMovedOffCrate", false, kOnCrate, kOffCrate, kHandStays, kCrateExits},
+        StillCase{"CarriedZoneOntoCrate", true, kOffCrate, kOnCrate, kHandStays, kCrateEnters},
+        StillCase{"CarriedZoneOffCrate", true, kOnCrate, kOffCrate, kHandStays, kCrateExits},
+        StillCase{"NeitherMovesInside", false, kOnCrate, kOnCrate, kHandStays, {}},
+        // The crate sleeps on; its compound changes.
+        StillCase{"HandMovedIntoZone", false, kRightOfCrate, kRightOfCrate, {3, 0, 0}, kHandEnters},
+        // The zone already meets the crate's compound.
+        StillCase{
+            "HandMovedIntoZoneOverCrate", false, kOnCrate, kOnCrate, {0.3f, 0, 0}, kHandEnters}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Triggers, EveryColliderOfABodyWithVeryManyIsTested) {
+  GameObject* rack = object("Rack", {0, 1, 0});
+  body(rack, false);
+  for (int i = 0; i < 70; ++i)
+    box(object("Peg" + std::to_string(i), {0.5f * i, 1, 0}, rack), {0.2f, 0.2f, 0.2f});
+  box(object("Gate", {0.5f * 69, 1, 0}), {0.2f, 0.2f, 0.2f}, true);
+  steps(3);
+  EXPECT_EQ(take(), (Lines{"Gate enter Peg69", "Peg69 enter Gate"}));
+}
 
 TEST_F(Triggers, StaticTriggerMovedByScriptStillNeverPairsWithStatics) {
   GameObject* room = object("Room", {10, 0, 0});

@@ -1,0 +1,250 @@
+#include "engine/physics/ShapeOverlap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace cradle {
+
+namespace {
+
+using Kind = ColliderShape::Kind;
+
+// Added to the rotation terms of the separating-axis test: edges that are (nearly) parallel
+// make an axis of no length, which must not pass for a separating one.
+constexpr float kParallel = 1e-6f;
+// Below this a segment has no length.
+constexpr float kPoint = 1e-12f;
+
+float component(Vec3 v, int i) {
+  return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
+
+Vec3 halfExtents(const PlacedShape& box) {
+  return box.shape.size * 0.5f;
+}
+
+// A sphere or a capsule: every point within `radius` of the segment `from`..`to`.
+struct Round {
+  Vec3 from, to;
+  float radius;
+};
+
+Round roundOf(const PlacedShape& p) {
+  if (p.shape.kind == Kind::Sphere) return {p.position, p.position, p.shape.radius};
+  const float half = std::max(0.5f * p.shape.height - p.shape.radius, 0.f);
+  const Vec3 along = p.axes[p.shape.axis] * half;
+  return {p.position - along, p.position + along, p.shape.radius};
+}
+
+// Squared distance between two segments (closest points by their parameters, clamped).
+float segmentsDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+  const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  const float a = dot(d1, d1), e = dot(d2, d2), f = dot(d2, r);
+  float s = 0, t = 0;
+  if (a <= kPoint && e <= kPoint) {
+    // both points
+  } else if (a <= kPoint) {
+    t = std::clamp(f / e, 0.f, 1.f);
+  } else {
+    const float c = dot(d1, r);
+    if (e <= kPoint) {
+      s = std::clamp(-c / a, 0.f, 1.f);
+    } else {
+      const float b = dot(d1, d2);
+      const float denominator = a * e - b * b;  // zero when parallel: any s will do
+      s = denominator > 0 ? std::clamp((b * f - c * e) / denominator, 0.f, 1.f) : 0.f;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = std::clamp(-c / a, 0.f, 1.f);
+      } else if (t > 1) {
+        t = 1;
+        s = std::clamp((b - c) / a, 0.f, 1.f);
+      }
+    }
+  }
+  const Vec3 between = (p1 + d1 * s) - (p2 + d2 * t);
+  return dot(between, between);
+}
+
+// Squared distance from the segment `from`..`to` to the box of half extents `full` around
+// the origin made `rounding` smaller on every side, all in the box's frame. Along the
+// segment the squared distance is convex and quadratic between the points where a
+// coordinate crosses a face plane, so it is minimised exactly piece by piece.
+float segmentBoxDistance2(Vec3 from, Vec3 to, Vec3 full, float rounding) {
+  const Vec3 half = full - Vec3{rounding, rounding, rounding};
+  const Vec3 d = to - from;
+  float cuts[8] = {0, 1};  // in order, between 0 and 1
+  int count = 2;
+  for (int i = 0; i < 3; ++i) {
+    const float di = component(d, i);
+    if (di == 0) continue;
+    for (float plane : {component(half, i), -component(half, i)}) {
+      const float t = (plane - component(from, i)) / di;
+      if (!(t > 0 && t < 1)) continue;
+      int k = count++;
+      for (; cuts[k - 1] > t; --k)
+        cuts[k] = cuts[k - 1];
+      cuts[k] = t;
+    }
+  }
+  float best = std::numeric_limits<float>::infinity();
+  for (int k = 0; k + 1 < count; ++k) {
+    const float lo = cuts[k], hi = cuts[k + 1], mid = 0.5f * (lo + hi);
+    // On this piece each coordinate is beyond one face plane (side -1 or 1) or within the
+    // slab (0) throughout: the squared distance is quadratic in t.
+    int side[3] = {0, 0, 0};
+    float qa = 0, qb = 0;
+    for (int i = 0; i < 3; ++i) {
+      const float di = component(d, i), oi = component(from, i), extent = component(half, i);
+      const float at = oi + di * mid;
+      if (at >= -extent && at <= extent) continue;
+      side[i] = at > extent ? 1 : -1;
+      qa += di * di;
+      qb += 2 * di * (oi - side[i] * extent);
+    }
+    const float t = qa > 0 ? std::clamp(-qb / (2 * qa), lo, hi) : lo;
+    // Measured from the point itself, the segment's own end when it is one: an end touching a
+    // face exactly comes out exactly.
+    const Vec3 at = t >= 1 ? to : from + d * t;
+    float sum = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (side[i] == 0) continue;
+      const float beyond = (component(at, i) - side[i] * component(full, i)) + side[i] * rounding;
+      sum += beyond * beyond;
+    }
+    best = std::min(best, sum);
+  }
+  return best;
+}
+
+Vec3 inFrame(const PlacedShape& frame, Vec3 world) {
+  const Vec3 r = world - frame.position;
+  return {dot(r, frame.axes[0]), dot(r, frame.axes[1]), dot(r, frame.axes[2])};
+}
+
+bool roundsOverlap(const PlacedShape& a, const PlacedShape& b) {
+  const Round x = roundOf(a), y = roundOf(b);
+  const float reach = x.radius + y.radius;
+  return segmentsDistance2(x.from, x.to, y.from, y.to) <= reach * reach;
+}
+
+// A box's rounding, never more than its thinnest half.
+float roundingOf(const PlacedShape& box) {
+  const Vec3 h = halfExtents(box);
+  return std::clamp(box.rounding, 0.f, std::min({h.x, h.y, h.z}));
+}
+
+bool roundMeetsBox(const PlacedShape& round, const PlacedShape& box) {
+  const Round r = roundOf(round);
+  const float rounding = roundingOf(box);
+  const float reach = r.radius + rounding;
+  return segmentBoxDistance2(inFrame(box, r.from), inFrame(box, r.to), halfExtents(box),
+                             rounding) <= reach * reach;
+}
+
+// Separating axes: the 3 face normals of each box and the 9 cross products of their edges.
+bool boxesIntersect(const PlacedShape& a, Vec3 hav, const PlacedShape& b, Vec3 hbv) {
+  const float ha[3] = {hav.x, hav.y, hav.z}, hb[3] = {hbv.x, hbv.y, hbv.z};
+  float r[3][3], abs[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      r[i][j] = dot(a.axes[i], b.axes[j]);
+      abs[i][j] = std::fabs(r[i][j]) + kParallel;
+    }
+  const Vec3 tv = inFrame(a, b.position);
+  const float t[3] = {tv.x, tv.y, tv.z};
+  for (int i = 0; i < 3; ++i) {
+    const float rb = hb[0] * abs[i][0] + hb[1] * abs[i][1] + hb[2] * abs[i][2];
+    if (std::fabs(t[i]) > ha[i] + rb) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float ra = ha[0] * abs[0][j] + ha[1] * abs[1][j] + ha[2] * abs[2][j];
+    const float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::fabs(tj) > ra + hb[j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      const float ra = ha[i1] * abs[i2][j] + ha[i2] * abs[i1][j];
+      const float rb = hb[j1] * abs[i][j2] + hb[j2] * abs[i][j1];
+      if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+    }
+  }
+  return true;
+}
+
+// The half extents of `b` along the axes of `a` when every axis of one is (within float
+// noise) an axis of the other; nothing otherwise.
+std::optional<Vec3> alignedExtents(const PlacedShape& a, const PlacedShape& b, Vec3 hb) {
+  float out[3];
+  for (int i = 0; i < 3; ++i) {
+    int along = -1;
+    for (int j = 0; j < 3; ++j)
+      if (std::fabs(dot(a.axes[i], b.axes[j])) > 1 - kParallel) along = j;
+    if (along < 0) return std::nullopt;
+    out[i] = component(hb, along);
+  }
+  return Vec3{out[0], out[1], out[2]};
+}
+
+// Whether an edge of the core of box `a` (half extents `ha`, rounded by `ra`) comes within
+// `reach` of the core of box `b`.
+bool edgeWithin(const PlacedShape& a, Vec3 ha, float ra, const PlacedShape& b, Vec3 hb, float rb,
+                float reach) {
+  const Vec3 core = ha - Vec3{ra, ra, ra};
+  Vec3 corners[8];
+  for (int k = 0; k < 8; ++k) {
+    const Vec3 local{k & 1 ? core.x : -core.x, k & 2 ? core.y : -core.y, k & 4 ? core.z : -core.z};
+    corners[k] =
+        inFrame(b, a.position + a.axes[0] * local.x + a.axes[1] * local.y + a.axes[2] * local.z);
+  }
+  for (int k = 0; k < 8; ++k)
+    for (int bit : {1, 2, 4})
+      if (!(k & bit) && segmentBoxDistance2(corners[k], corners[k | bit], hb, rb) <= reach * reach)
+        return true;
+  return false;
+}
+
+// Two rounded boxes meet when their cores come within the sum of their roundings. The
+// closest points of two separate boxes can always be taken with one of them on an edge.
+bool boxesOverlap(const PlacedShape& a, const PlacedShape& b) {
+  const Vec3 ha = halfExtents(a), hb = halfExtents(b);
+  if (!boxesIntersect(a, ha, b, hb)) return false;
+  const float ra = roundingOf(a), rb = roundingOf(b);
+  const float reach = ra + rb;
+  if (reach <= 0) return true;
+  if (const std::optional<Vec3> across = alignedExtents(a, b, hb)) {
+    // Aligned, the cores are apart by the gaps along each axis.
+    const Vec3 t = inFrame(a, b.position);
+    const Vec3 apart = Vec3{std::fabs(t.x), std::fabs(t.y), std::fabs(t.z)} - ha - *across;
+    const Vec3 g{std::max(apart.x + reach, 0.f), std::max(apart.y + reach, 0.f),
+                 std::max(apart.z + reach, 0.f)};
+    return dot(g, g) <= reach * reach;
+  }
+  const Vec3 ca = ha - Vec3{ra, ra, ra}, cb = hb - Vec3{rb, rb, rb};
+  if (boxesIntersect(a, ca, b, cb)) return true;
+  return edgeWithin(a, ha, ra, b, hb, rb, reach) || edgeWithin(b, hb, rb, a, ha, ra, reach);
+}
+
+}  // namespace
+
+PlacedShape placeShape(const ColliderShape& shape, Vec3 position, Quat rotation, float rounding) {
+  return {shape,
+          position,
+          {rotation * Vec3{1, 0, 0}, rotation * Vec3{0, 1, 0}, rotation * Vec3{0, 0, 1}},
+          rounding};
+}
+
+bool shapesOverlap(const PlacedShape& a, const PlacedShape& b) {
+  const bool aBox = a.shape.kind == Kind::Box, bBox = b.shape.kind == Kind::Box;
+  if (aBox && bBox) return boxesOverlap(a, b);
+  if (aBox) return roundMeetsBox(b, a);
+  if (bBox) return roundMeetsBox(a, b);
+  return roundsOverlap(a, b);
+}
+
+}  // namespace cradle
