@@ -175,14 +175,14 @@ TEST_F(Lookup, CachedLookupFollowsEveryChangeOfTheTree) {
          late->addComponent<Sealed>();
          world.setParent(*twinUnderRoot, late);
        }},
-      {"an object is destroyed",
-       [&] {
-         world.destroy(*late);
-         world.flushDestroyed();
-       }},
       {"a component is destroyed",
        [&] {
          world.destroy(*onTwin);
+         world.flushDestroyed();
+       }},
+      {"an object is destroyed",
+       [&] {
+         world.destroy(*late);
          world.flushDestroyed();
        }},
       {"a branch goes down", [&] { root->setActive(false); }},
