@@ -2,7 +2,7 @@
 // An offscreen picture with a depth buffer to draw into, resized on demand. Its colour is
 // a texture stored in the window's own byte order (blue, green, red, alpha), so the
 // picture can be put on the window by a plain textured quad, which a software rasteriser
-// copies pixel by pixel without running a shader.
+// fills from the texels directly, without running a shader.
 
 namespace cradle {
 
@@ -16,7 +16,7 @@ class GlRenderTarget {
   // Makes it width x height pixels and binds it for drawing; an error when the driver
   // refuses the framebuffer.
   bool bind(int width, int height);
-  // The colour, sampled at the nearest texel: a scale-up by a whole factor stays crisp.
+  // The colour, filtered linearly when scaled.
   unsigned colorTexture() const { return color_; }
 
  private:

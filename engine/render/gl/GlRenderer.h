@@ -2,7 +2,7 @@
 // The OpenGL 3.3 renderer: the scene (GlSceneRenderer) under the interface, drawn in
 // screen pixels with SDL_ttf text. The scene is drawn offscreen at kSceneScale of the
 // window's resolution (a software rasteriser's time goes on shading pixels) and put on the
-// window as one plain textured quad, each texel doubled; the interface and its text go on
+// window as one plain textured quad; the interface and its text go on
 // at full resolution. Boxes with a corner radius are drawn rounded; light
 // texts get a soft shadow so they read over the scene. Sprite and texture names starting
 // with '@' are the renderer's own pictures (ProceduralTextures.h).
