@@ -1,6 +1,8 @@
 #pragma once
-// An offscreen picture with a depth buffer to draw into, resized on demand, and copied
-// (scaled, filtered) onto the window's framebuffer.
+// An offscreen picture with a depth buffer to draw into, resized on demand. Its colour is
+// a texture stored in the window's own byte order (blue, green, red, alpha), so the
+// picture can be put on the window by a plain textured quad, which a software rasteriser
+// fills from the texels directly, without running a shader.
 
 namespace cradle {
 
@@ -14,8 +16,8 @@ class GlRenderTarget {
   // Makes it width x height pixels and binds it for drawing; an error when the driver
   // refuses the framebuffer.
   bool bind(int width, int height);
-  // Onto the window's framebuffer, filling width x height pixels of it; binds that.
-  void present(int width, int height) const;
+  // The colour, filtered linearly when scaled.
+  unsigned colorTexture() const { return color_; }
 
  private:
   void release();

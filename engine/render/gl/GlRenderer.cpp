@@ -11,23 +11,36 @@ namespace cradle {
 
 namespace {
 
+// A box in screen pixels; `uUvRect` places the texture on it (origin and extent), so
+// pictures stored from the top row and framebuffers stored from the bottom both stand up.
 constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uBox;
 uniform vec2 uScreen;
+uniform vec4 uUvRect;
 out vec2 vUv;
 out vec2 vPixel;
 void main() {
   vec2 p = uBox.xy + aCorner * uBox.zw;
   gl_Position = vec4(p / uScreen * 2.0 - 1.0, 0.0, 1.0);
-  vUv = vec2(aCorner.x, 1.0 - aCorner.y);
+  vUv = uUvRect.xy + aCorner * uUvRect.zw;
   vPixel = aCorner * uBox.zw;
 }
 )";
 
+// Nothing but a texture times a colour: a software rasteriser recognises this and draws
+// the quad as a plain copy or blend of texels, many times faster than a shader.
+constexpr const char* kPlainFragment = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = uColor * texture(uTexture, vUv); }
+)";
+
 // A rounded box keeps the pixels within `uRadius` of its inner rectangle, with a one-pixel
 // soft edge.
-constexpr const char* kUiFragment = R"(#version 330 core
+constexpr const char* kRoundedFragment = R"(#version 330 core
 in vec2 vUv;
 in vec2 vPixel;
 uniform vec4 uBox;
@@ -37,15 +50,16 @@ uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
   vec4 c = uColor * texture(uTexture, vUv);
-  if (uRadius > 0.0) {
-    vec2 halfSize = uBox.zw * 0.5;
-    vec2 q = abs(vPixel - halfSize) - (halfSize - vec2(uRadius));
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
-    c.a *= clamp(0.5 - d, 0.0, 1.0);
-  }
+  vec2 halfSize = uBox.zw * 0.5;
+  vec2 q = abs(vPixel - halfSize) - (halfSize - vec2(uRadius));
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+  c.a *= clamp(0.5 - d, 0.0, 1.0);
   outColor = c;
 }
 )";
+
+constexpr float kPictureUv[4] = {0, 1, 1, -1};
+constexpr float kFramebufferUv[4] = {0, 0, 1, 1};
 
 int lineAlignOf(TextAlignment alignment) {
   return static_cast<int>(alignment) % 3;
@@ -70,9 +84,14 @@ GlRenderer::~GlRenderer() {
 
 std::string GlRenderer::init() {
   if (std::string error = scene_.init(); !error.empty()) return error;
-  if (std::string error = uiProgram_.build(kUiVertex, kUiFragment); !error.empty()) return error;
-  uiUniforms_ = {uiProgram_.uniform("uBox"), uiProgram_.uniform("uScreen"),
-                 uiProgram_.uniform("uColor"), uiProgram_.uniform("uRadius")};
+  for (UiProgram* program : {&plain_, &rounded_}) {
+    const char* fragment = program == &plain_ ? kPlainFragment : kRoundedFragment;
+    if (std::string error = program->program.build(kUiVertex, fragment); !error.empty())
+      return error;
+    const GlProgram& p = program->program;
+    program->u = {p.uniform("uBox"), p.uniform("uScreen"), p.uniform("uUvRect"),
+                  p.uniform("uColor"), p.uniform("uRadius")};
+  }
 
   const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   glGenVertexArrays(1, &quadVao_);
@@ -102,40 +121,61 @@ void GlRenderer::drawFrame(const SceneView& scene, const std::vector<UiDraw>& ui
   glActiveTexture(GL_TEXTURE0);
   const int sceneW = std::max(1, static_cast<int>(std::lround(width * kSceneScale)));
   const int sceneH = std::max(1, static_cast<int>(std::lround(height * kSceneScale)));
-  if (scene.viewProjection && sceneTarget_.bind(sceneW, sceneH)) {
+  const bool drawScene = scene.viewProjection && sceneTarget_.bind(sceneW, sceneH);
+  if (scene.viewProjection && !drawScene && !targetRefused_) {
+    // The window has no depth buffer of its own, so the scene cannot go there instead.
+    log_.error("window: the driver refused the scene's offscreen picture; the scene is not drawn");
+    targetRefused_ = true;
+  }
+  if (drawScene) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene_.draw(scene, sceneW, sceneH);
-    sceneTarget_.present(width, height);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(quadVao_);
+  if (drawScene) {
+    // Covers the whole window, so the window is not cleared first.
+    glDisable(GL_BLEND);
+    use(plain_);
+    drawQuad(plain_, {0, 0, static_cast<float>(width), static_cast<float>(height)}, {1, 1, 1, 1},
+             sceneTarget_.colorTexture(), kFramebufferUv);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Without an offscreen target the scene goes straight to the window.
-    if (scene.viewProjection) scene_.draw(scene, width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
   drawUi(ui);
   textCache_.endFrame();
 }
 
+void GlRenderer::use(const UiProgram& program) {
+  glUseProgram(program.program.id());
+  glUniform2f(program.u.screen, static_cast<float>(width_), static_cast<float>(height_));
+}
+
 void GlRenderer::drawUi(const std::vector<UiDraw>& ui) {
-  glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(uiProgram_.id());
-  glUniform2f(uiUniforms_.screen, static_cast<float>(width_), static_cast<float>(height_));
-  glBindVertexArray(quadVao_);
+  const UiProgram* current = nullptr;
   for (const UiDraw& draw : ui) {
+    const float radius = draw.kind == UiDrawKind::Text
+                             ? 0
+                             : std::min(draw.cornerRadius, std::min(draw.box.w, draw.box.h) / 2);
+    const UiProgram& wanted = radius > 0 ? rounded_ : plain_;
+    if (current != &wanted) use(*(current = &wanted));
     if (draw.kind == UiDrawKind::Text)
       drawText(draw);
     else
-      drawQuad(draw.box, draw.color, textures_.get(draw.sprite.name), draw.cornerRadius);
+      drawQuad(wanted, draw.box, draw.color, textures_.get(draw.sprite.name), kPictureUv, radius);
   }
 }
 
-void GlRenderer::drawQuad(const UiBox& box, const Rgba& color, unsigned texture, float radius) {
-  glUniform4f(uiUniforms_.box, box.x, box.y, box.w, box.h);
-  glUniform4f(uiUniforms_.color, color.r, color.g, color.b, color.a);
-  glUniform1f(uiUniforms_.radius, std::min(radius, std::min(box.w, box.h) / 2));
+void GlRenderer::drawQuad(const UiProgram& program, const UiBox& box, const Rgba& color,
+                          unsigned texture, const float* uvRect, float radius) {
+  glUniform4f(program.u.box, box.x, box.y, box.w, box.h);
+  glUniform4fv(program.u.uvRect, 1, uvRect);
+  glUniform4f(program.u.color, color.r, color.g, color.b, color.a);
+  if (radius > 0) glUniform1f(program.u.radius, radius);
   glBindTexture(GL_TEXTURE_2D, texture);
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
@@ -157,10 +197,10 @@ void GlRenderer::drawText(const UiDraw& draw) {
   const UiBox at = placeText(draw.box, image->width, image->height, draw.alignment);
   if (isLight(draw.color)) {
     const float drop = std::max(1.f, std::round(draw.pixelSize / 18.f));
-    drawQuad({at.x + drop * 0.5f, at.y - drop, at.w, at.h},
-             {0.2f, 0.12f, 0.1f, 0.45f * draw.color.a}, image->texture);
+    drawQuad(plain_, {at.x + drop * 0.5f, at.y - drop, at.w, at.h},
+             {0.2f, 0.12f, 0.1f, 0.45f * draw.color.a}, image->texture, kPictureUv);
   }
-  drawQuad(at, draw.color, image->texture);
+  drawQuad(plain_, at, draw.color, image->texture, kPictureUv);
 }
 
 FramePixels GlRenderer::readFrame() {

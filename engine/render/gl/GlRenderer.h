@@ -1,8 +1,9 @@
 #pragma once
 // The OpenGL 3.3 renderer: the scene (GlSceneRenderer) under the interface, drawn in
-// screen pixels with SDL_ttf text. The scene is drawn at kSceneScale of the window's
-// resolution and scaled up (a software rasteriser's time goes on shading pixels); the
-// interface and its text at full resolution. Boxes with a corner radius are drawn rounded; light
+// screen pixels with SDL_ttf text. The scene is drawn offscreen at kSceneScale of the
+// window's resolution (a software rasteriser's time goes on shading pixels) and put on the
+// window as one plain textured quad; the interface and its text go on
+// at full resolution. Boxes with a corner radius are drawn rounded; light
 // texts get a soft shadow so they read over the scene. Sprite and texture names starting
 // with '@' are the renderer's own pictures (ProceduralTextures.h).
 // Needs a current OpenGL context for its whole life.
@@ -24,7 +25,7 @@ class Log;
 
 class GlRenderer final : public Renderer {
  public:
-  static constexpr float kSceneScale = 0.75f;
+  static constexpr float kSceneScale = 0.5f;
 
   GlRenderer(std::filesystem::path assetDir, Log& log);
   ~GlRenderer() override;
@@ -40,26 +41,32 @@ class GlRenderer final : public Renderer {
   FramePixels readFrame() override;
 
  private:
-  // Uniform locations, looked up once.
-  struct UiUniforms {
-    int box, screen, color, radius;
+  // A program for screen boxes and its uniform locations, looked up once.
+  struct UiProgram {
+    GlProgram program;
+    struct {
+      int box, screen, uvRect, color, radius;
+    } u{};
   };
 
+  void use(const UiProgram& program);
   void drawUi(const std::vector<UiDraw>& ui);
-  void drawQuad(const UiBox& box, const Rgba& color, unsigned texture, float radius = 0);
+  // With `program` in use; `uvRect` as the vertex shader's uUvRect.
+  void drawQuad(const UiProgram& program, const UiBox& box, const Rgba& color, unsigned texture,
+                const float* uvRect, float radius = 0);
   void drawText(const UiDraw& draw);
 
   Log& log_;
   GlTextures textures_;
   GlSceneRenderer scene_;
   GlRenderTarget sceneTarget_;
-  GlProgram uiProgram_;
-  UiUniforms uiUniforms_{};
+  UiProgram plain_, rounded_;
   unsigned quadVao_ = 0, quadVbo_ = 0;
   TtfText text_;
   bool textReady_ = false;
   TextCache textCache_;
   int width_ = 0, height_ = 0;
+  bool targetRefused_ = false;
 };
 
 }  // namespace cradle

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -22,11 +23,17 @@ GlTextures::~GlTextures() {
 }
 
 unsigned GlTextures::upload(int width, int height, const std::uint8_t* rgba, bool repeat) {
+  // Stored blue-first, as the window is: a software rasteriser's fast path for plain
+  // textured quads (the interface, its text) takes only that order.
+  std::vector<std::uint8_t> bgra(rgba, rgba + static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i < bgra.size(); i += 4)
+    std::swap(bgra[i], bgra[i + 2]);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  // An unsized format keeps the order the bytes come in.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
   // Surfaces seen at a slant shimmer without mipmaps; the nearest level is cheaper to
   // sample in software than a blend of two.
   if (repeat) glGenerateMipmap(GL_TEXTURE_2D);
