@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git python3
   clang-format
-  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libgl1-mesa-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libgl1-mesa-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev nlohmann-json3-dev libstb-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
