@@ -22,15 +22,22 @@ AudioClip::AudioClip(std::string name, PcmSound sound)
   frames_ = static_cast<size_t>(std::llround(static_cast<double>(inFrames_) / step_));
 }
 
-float AudioClip::sample(size_t frame, size_t channel) const {
-  const auto channels = static_cast<size_t>(sound_.channels);
-  const size_t from = channels == 1 ? 0 : channel;
+AudioClip::Between AudioClip::between(size_t frame) const {
   const double at = static_cast<double>(frame) * step_;
   const size_t a = std::min(static_cast<size_t>(at), inFrames_ - 1);
-  const size_t b = std::min(a + 1, inFrames_ - 1);
-  const auto t = static_cast<float>(at - static_cast<double>(a));
-  const float x = sound_.samples[a * channels + from], y = sound_.samples[b * channels + from];
-  return x + (y - x) * t;
+  return {a, std::min(a + 1, inFrames_ - 1), static_cast<float>(at - static_cast<double>(a))};
+}
+
+float AudioClip::blend(const Between& at, size_t channel) const {
+  const auto channels = static_cast<size_t>(sound_.channels);
+  const size_t from = channels == 1 ? 0 : channel;
+  const float x = sound_.samples[at.a * channels + from];
+  const float y = sound_.samples[at.b * channels + from];
+  return x + (y - x) * at.t;
+}
+
+float AudioClip::sample(size_t frame, size_t channel) const {
+  return blend(between(frame), channel);
 }
 
 void AudioClip::mixInto(size_t first, size_t frames, float gain, float* out) const {
@@ -40,9 +47,11 @@ void AudioClip::mixInto(size_t first, size_t frames, float gain, float* out) con
       out[i] += from[i] * gain;
     return;
   }
-  for (size_t i = 0; i < frames; ++i)
+  for (size_t i = 0; i < frames; ++i) {
+    const Between at = between(first + i);
     for (size_t c = 0; c < kMixChannels; ++c)
-      out[i * kMixChannels + c] += sample(first + i, c) * gain;
+      out[i * kMixChannels + c] += blend(at, c) * gain;
+  }
 }
 
 ClipResult loadAudioClip(const std::filesystem::path& file, std::string name) {

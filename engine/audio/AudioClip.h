@@ -33,6 +33,14 @@ class AudioClip {
   void mixInto(size_t first, size_t frames, float gain, float* out) const;
 
  private:
+  // The source frames a mix frame lies between, and how far along.
+  struct Between {
+    size_t a, b;
+    float t;
+  };
+  Between between(size_t frame) const;
+  float blend(const Between& at, size_t channel) const;
+
   std::string name_;
   PcmSound sound_;
   size_t inFrames_ = 0;

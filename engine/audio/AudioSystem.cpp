@@ -75,7 +75,6 @@ VoiceId AudioSystem::play(const AudioClip& clip, const GameObject& from, VoiceSe
 
 VoiceId AudioSystem::playOneShot(const AudioClip& clip, const GameObject& from,
                                  VoiceSettings settings) {
-  backend_->sync();
   if (!mixer_.paused()) return play(clip, from, settings);
   if (clip.frameCount() > 0) traceSound(clip, from);
   return 0;

@@ -15,6 +15,9 @@ struct Vec3 {
   constexpr Vec3& operator+=(Vec3 o) { return *this = *this + o; }
   constexpr Vec3& operator-=(Vec3 o) { return *this = *this - o; }
   constexpr bool operator==(const Vec3&) const = default;
+  // Coordinate 0 (x), 1 (y) or 2 (z).
+  constexpr float operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
+  constexpr float& operator[](int i) { return i == 0 ? x : i == 1 ? y : z; }
 
   float length() const { return std::sqrt(x * x + y * y + z * z); }
   Vec3 normalized() const {

@@ -19,6 +19,11 @@ struct ColliderShape {
   bool operator==(const ColliderShape&) const = default;
 };
 
+// Half the distance between a capsule's cap centres (0 for a capsule that is all caps).
+inline float capsuleHalfSpan(const ColliderShape& capsule) {
+  return capsule.height / 2 - capsule.radius > 0 ? capsule.height / 2 - capsule.radius : 0.f;
+}
+
 // What is wrong with a shape's values ("radius must not be negative"), empty when nothing.
 std::string shapeProblem(const ColliderShape& shape);
 

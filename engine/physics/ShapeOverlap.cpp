@@ -17,10 +17,6 @@ constexpr float kParallel = 1e-6f;
 // Below this a segment has no length.
 constexpr float kPoint = 1e-12f;
 
-float component(Vec3 v, int i) {
-  return i == 0 ? v.x : i == 1 ? v.y : v.z;
-}
-
 Vec3 halfExtents(const PlacedShape& box) {
   return box.shape.size * 0.5f;
 }
@@ -33,7 +29,7 @@ struct Round {
 
 Round roundOf(const PlacedShape& p) {
   if (p.shape.kind == Kind::Sphere) return {p.position, p.position, p.shape.radius};
-  const float half = std::max(0.5f * p.shape.height - p.shape.radius, 0.f);
+  const float half = capsuleHalfSpan(p.shape);
   const Vec3 along = p.axes[p.shape.axis] * half;
   return {p.position - along, p.position + along, p.shape.radius};
 }
@@ -79,10 +75,10 @@ float segmentBoxDistance2(Vec3 from, Vec3 to, Vec3 full, float rounding) {
   float cuts[8] = {0, 1};  // in order, between 0 and 1
   int count = 2;
   for (int i = 0; i < 3; ++i) {
-    const float di = component(d, i);
+    const float di = d[i];
     if (di == 0) continue;
-    for (float plane : {component(half, i), -component(half, i)}) {
-      const float t = (plane - component(from, i)) / di;
+    for (float plane : {half[i], -half[i]}) {
+      const float t = (plane - from[i]) / di;
       if (!(t > 0 && t < 1)) continue;
       int k = count++;
       for (; cuts[k - 1] > t; --k)
@@ -98,7 +94,7 @@ float segmentBoxDistance2(Vec3 from, Vec3 to, Vec3 full, float rounding) {
     int side[3] = {0, 0, 0};
     float qa = 0, qb = 0;
     for (int i = 0; i < 3; ++i) {
-      const float di = component(d, i), oi = component(from, i), extent = component(half, i);
+      const float di = d[i], oi = from[i], extent = half[i];
       const float at = oi + di * mid;
       if (at >= -extent && at <= extent) continue;
       side[i] = at > extent ? 1 : -1;
@@ -112,7 +108,7 @@ float segmentBoxDistance2(Vec3 from, Vec3 to, Vec3 full, float rounding) {
     float sum = 0;
     for (int i = 0; i < 3; ++i) {
       if (side[i] == 0) continue;
-      const float beyond = (component(at, i) - side[i] * component(full, i)) + side[i] * rounding;
+      const float beyond = (at[i] - side[i] * full[i]) + side[i] * rounding;
       sum += beyond * beyond;
     }
     best = std::min(best, sum);
@@ -186,7 +182,7 @@ std::optional<Vec3> alignedExtents(const PlacedShape& a, const PlacedShape& b, V
     for (int j = 0; j < 3; ++j)
       if (std::fabs(dot(a.axes[i], b.axes[j])) > 1 - kParallel) along = j;
     if (along < 0) return std::nullopt;
-    out[i] = component(hb, along);
+    out[i] = hb[along];
   }
   return Vec3{out[0], out[1], out[2]};
 }

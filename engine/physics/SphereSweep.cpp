@@ -8,13 +8,6 @@ namespace cradle {
 
 namespace {
 
-float get(Vec3 v, int i) {
-  return i == 0 ? v.x : i == 1 ? v.y : v.z;
-}
-void set(Vec3& v, int i, float value) {
-  (i == 0 ? v.x : i == 1 ? v.y : v.z) = value;
-}
-
 // The first t in [0, 1] at which |o + t d - c| = r, entering; 0 when o is already within r.
 std::optional<float> enterSphere(Vec3 o, Vec3 d, Vec3 c, float r) {
   const Vec3 m = o - c;
@@ -35,8 +28,8 @@ std::optional<float> enterSphere(Vec3 o, Vec3 d, Vec3 c, float r) {
 std::optional<float> enterCapsule(Vec3 o, Vec3 d, int axis, float lo, float hi, Vec3 centre,
                                   float r) {
   const int i = (axis + 1) % 3, j = (axis + 2) % 3;
-  const float px = get(o, i) - get(centre, i), py = get(o, j) - get(centre, j);
-  const float vx = get(d, i), vy = get(d, j);
+  const float px = o[i] - centre[i], py = o[j] - centre[j];
+  const float vx = d[i], vy = d[j];
   const float outside = px * px + py * py - r * r;
   std::optional<float> side;
   if (outside <= 0) {
@@ -50,12 +43,12 @@ std::optional<float> enterCapsule(Vec3 o, Vec3 d, int axis, float lo, float hi, 
     }
   }
   if (side) {
-    const float along = get(o, axis) + *side * get(d, axis);
+    const float along = o[axis] + *side * d[axis];
     if (along >= lo && along <= hi) return side;
   }
   Vec3 low = centre, high = centre;
-  set(low, axis, lo);
-  set(high, axis, hi);
+  low[axis] = lo;
+  high[axis] = hi;
   const std::optional<float> a = enterSphere(o, d, low, r), b = enterSphere(o, d, high, r);
   if (a && b) return std::min(*a, *b);
   return a ? a : b;
@@ -67,7 +60,7 @@ std::optional<float> enterCapsule(Vec3 o, Vec3 d, int axis, float lo, float hi, 
 std::optional<float> enterRoundedBox(Vec3 o, Vec3 d, Vec3 h, float r) {
   float enter = 0, leave = 1;
   for (int a = 0; a < 3; ++a) {
-    const float p = get(o, a), v = get(d, a), e = get(h, a) + r;
+    const float p = o[a], v = d[a], e = h[a] + r;
     if (v == 0) {
       if (std::abs(p) > e) return std::nullopt;
       continue;
@@ -82,14 +75,12 @@ std::optional<float> enterRoundedBox(Vec3 o, Vec3 d, Vec3 h, float r) {
   std::array<int, 3> beyond{};
   int count = 0;
   for (int a = 0; a < 3; ++a)
-    if (std::abs(get(q, a)) > get(h, a)) beyond[count++] = a;
+    if (std::abs(q[a]) > h[a]) beyond[count++] = a;
   if (count <= 1) return enter;
   Vec3 corner{};
   for (int a = 0; a < 3; ++a)
-    set(corner, a, std::copysign(get(h, a), get(q, a)));
-  auto edgeAlong = [&](int axis) {
-    return enterCapsule(o, d, axis, -get(h, axis), get(h, axis), corner, r);
-  };
+    corner[a] = std::copysign(h[a], q[a]);
+  auto edgeAlong = [&](int axis) { return enterCapsule(o, d, axis, -h[axis], h[axis], corner, r); };
   if (count == 2) return edgeAlong(3 - beyond[0] - beyond[1]);
   std::optional<float> first;
   for (int axis = 0; axis < 3; ++axis)
@@ -106,9 +97,9 @@ Vec3 closestOnShape(const ColliderShape& shape, Vec3 p) {
     case ColliderShape::Kind::Sphere:
       return p.normalized() * shape.radius;
     case ColliderShape::Kind::Capsule: {
-      const float half = std::max(shape.height / 2 - shape.radius, 0.f);
+      const float half = capsuleHalfSpan(shape);
       Vec3 onAxis{};
-      set(onAxis, shape.axis, std::clamp(get(p, shape.axis), -half, half));
+      onAxis[shape.axis] = std::clamp(p[shape.axis], -half, half);
       return onAxis + (p - onAxis).normalized() * shape.radius;
     }
   }
@@ -122,9 +113,9 @@ float distanceToShape(const ColliderShape& shape, Vec3 p) {
     case ColliderShape::Kind::Sphere:
       return p.length() - shape.radius;
     case ColliderShape::Kind::Capsule: {
-      const float half = std::max(shape.height / 2 - shape.radius, 0.f);
+      const float half = capsuleHalfSpan(shape);
       Vec3 onAxis{};
-      set(onAxis, shape.axis, std::clamp(get(p, shape.axis), -half, half));
+      onAxis[shape.axis] = std::clamp(p[shape.axis], -half, half);
       return (p - onAxis).length() - shape.radius;
     }
   }
@@ -152,7 +143,7 @@ std::optional<SweepContact> sweepSphere(const ColliderShape& shape, Vec3 from, V
       t = enterSphere(from, movement, {}, shape.radius + radius);
       break;
     case ColliderShape::Kind::Capsule: {
-      const float half = std::max(shape.height / 2 - shape.radius, 0.f);
+      const float half = capsuleHalfSpan(shape);
       t = enterCapsule(from, movement, shape.axis, -half, half, {}, shape.radius + radius);
       break;
     }

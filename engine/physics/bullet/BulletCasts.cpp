@@ -41,7 +41,7 @@ bool startsInside(const ColliderRecord& c, const btVector3& centre, btScalar rad
     case ColliderShape::Kind::Sphere:
       return p.length() < shape.radius + radius;
     case ColliderShape::Kind::Capsule: {
-      const btScalar half = std::max(shape.height / 2 - shape.radius, 0.f);
+      const btScalar half = capsuleHalfSpan(shape);
       btVector3 offAxis = p;
       offAxis[shape.axis] = std::max(std::abs(p[shape.axis]) - half, btScalar(0));
       return offAxis.length() < shape.radius + radius;
@@ -124,13 +124,15 @@ class SweptSphere : public btBroadphaseAabbCallback {
   bool process(const btBroadphaseProxy* proxy) override {
     const bool groups = (proxy->m_collisionFilterGroup & admission_.mask()) != 0 &&
                         (group::kQuery & proxy->m_collisionFilterMask) != 0;
+    if (!groups) return true;
     const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (!groups || !admission_.mayHit(object)) return true;
     const btCollisionShape* shape = object.getCollisionShape();
+    // A collider's own object is admitted (or not) by `test`; a body whole first.
     if (!shape->isCompound()) {
       test(colliderAt(&object, -1), object.getWorldTransform());
       return true;
     }
+    if (!admission_.mayHit(object)) return true;
     const auto* compound = static_cast<const btCompoundShape*>(shape);
     for (int i = 0; i < compound->getNumChildShapes(); ++i)
       test(colliderOfShape(compound, i),
