@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace cradle {
 
@@ -21,6 +22,7 @@ Vec3 divide(Vec3 a, Vec3 b) {
 
 void Transform::touch() {
   ++version_;
+  if (watchers_ > 0) ++owner_.world().watchedMoves_;
   for (const auto& child : owner_.children())
     child->transform().touch();
 }

@@ -44,6 +44,10 @@ class Transform {
   std::uint64_t version() const { return version_; }
   // Marks this transform and its subtree changed.
   void touch();
+  // While watched (a count: several systems or components may watch one object), every
+  // change of this transform's world values is counted by its world (World::watchedMoves).
+  void watch() { ++watchers_; }
+  void unwatch() { --watchers_; }
 
  private:
   const Transform* parent() const;
@@ -54,6 +58,7 @@ class Transform {
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
   std::uint64_t version_ = 0;
+  int watchers_ = 0;
 };
 
 }  // namespace cradle

@@ -71,6 +71,9 @@ class World {
   // activated, deactivated or destroyed, a component added, enabled, disabled or destroyed.
   // Per-frame lookups keep their answer while it stays the same (CachedLookup.h).
   std::uint64_t treeVersion() const { return treeVersion_; }
+  // Grows whenever a watched transform changes (Transform::watch): a system that caches the
+  // world poses of a few objects (the physics) learns from one number that none moved.
+  std::uint64_t watchedMoves() const { return watchedMoves_; }
   size_t liveComponentCount() const { return frameCalls_.size(); }
 
   // Frame passes, called by the frame loop.
@@ -83,6 +86,7 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Transform;
 
   template <class P>
   GameObject* firstActive(P&& matches) const {
@@ -137,6 +141,7 @@ class World {
   std::vector<GameObject*> built_;
   long long serial_ = 0;
   std::uint64_t treeVersion_ = 1;
+  std::uint64_t watchedMoves_ = 0;
 };
 
 }  // namespace cradle

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/BulletState.h"
@@ -76,6 +77,9 @@ void BulletScene::addCollider(Collider& collider) {
   if (s.find(collider)) return;
   auto record = std::make_unique<ColliderRecord>();
   record->collider = &collider;
+  collider.object().transform().watch();
+  s.objects = &collider.object().world();
+  s.collidersDirty = true;
   s.colliderIndex[&collider] = record.get();
   s.colliders.push_back(std::move(record));
 }
@@ -85,12 +89,16 @@ void BulletScene::removeCollider(Collider& collider) {
   ColliderRecord* c = s.find(collider);
   if (!c) return;
   detach(s, *c);
+  collider.object().transform().unwatch();
   s.colliderIndex.erase(&collider);
   std::erase_if(s.colliders, [&](const auto& r) { return r.get() == c; });
 }
 
 void BulletScene::colliderChanged(Collider& collider) {
-  if (ColliderRecord* c = state_->find(collider)) c->homed = false;
+  if (ColliderRecord* c = state_->find(collider)) {
+    c->homed = false;
+    state_->collidersDirty = true;
+  }
 }
 
 RigidBody* BulletScene::bodyOf(const Collider& collider) {
@@ -135,6 +143,7 @@ void BulletScene::removeBody(RigidBody& component) {
     detach(s, *c);
     c->homed = false;
   }
+  s.collidersDirty = true;
   s.world.removeRigidBody(b->body.get());
   s.bodyIndex.erase(&component);
   s.bodyOnObject.erase(&component.object());

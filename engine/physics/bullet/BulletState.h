@@ -20,6 +20,7 @@
 namespace cradle {
 
 class GameObject;
+class World;
 
 // Collision filter groups. Static things never pair with each other, so the broad phase
 // does not even report a room's trigger volume against its walls.
@@ -134,7 +135,12 @@ struct BulletScene::State {
   std::vector<std::unique_ptr<BodyRecord>> bodies;  // in registration order
   std::unordered_map<const RigidBody*, BodyRecord*> bodyIndex;
   std::unordered_map<const GameObject*, BodyRecord*> bodyOnObject;
-  bool rehomeAll = false;    // a body arrived: every collider looks for its body again
+  bool rehomeAll = false;  // a body arrived: every collider looks for its body again
+  // The colliders' pass of a sync is skipped while no collider's object moved (the world
+  // counts the moves of the objects we watch) and none was added or changed.
+  const World* objects = nullptr;  // the world of the colliders' objects
+  std::uint64_t movesSynced = 0;   // its watched moves at the last colliders' pass
+  bool collidersDirty = true;
   std::uint64_t stamps = 0;  // the last stamp handed out
 
   // Room the step reuses, so that a steady step does not allocate.

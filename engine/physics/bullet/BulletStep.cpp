@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/bullet/BulletMath.h"
@@ -199,6 +200,10 @@ void BulletScene::step(double dt, StepContacts& out) {
     s.world.updateSingleAabb(b.body.get());
     placeMovingTriggers(s, b);
   }
+  // Writing the bodies back moved only what their records already hold (their solids keep
+  // their local poses, their trigger volumes were just placed): the colliders' pass stays
+  // current.
+  if (s.objects) s.movesSynced = s.objects->watchedMoves();
   // The broad phase sees where everything ended up, so the overlap tests are on time.
   s.world.computeOverlappingPairs();
   collectOverlaps(s, out.overlaps);

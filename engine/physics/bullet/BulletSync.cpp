@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/BulletShapes.h"
@@ -348,8 +349,14 @@ ColliderRecord* colliderAt(const btCollisionObject* object, int index) {
 
 void BulletScene::sync() {
   State& s = *state_;
-  home(s);
-  const bool staticMoved = syncColliders(s);
+  bool staticMoved = false;
+  if (s.collidersDirty || s.rehomeAll ||
+      (s.objects && s.objects->watchedMoves() != s.movesSynced)) {
+    home(s);
+    staticMoved = syncColliders(s);
+    s.collidersDirty = false;
+    if (s.objects) s.movesSynced = s.objects->watchedMoves();
+  }
   for (auto& b : s.bodies) {
     if (b->rebuild) rebuildBody(s, *b);
     syncBody(s, *b);

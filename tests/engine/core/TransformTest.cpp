@@ -130,12 +130,14 @@ TEST(EulerAngles, RoundTripGivesTheSameRotation) {
 }
 
 // What a cache of world values relies on: a change anywhere above shows in the version of
-// every transform below, and writing the value already there is no change.
+// every transform below (and, the leaf being watched, in the world's count of watched
+// moves), and writing the value already there is no change.
 TEST_F(TransformTree, VersionGrowsWithEveryChangeOfWorldValuesOnly) {
   GameObject* root = world.createObject("Root");
   GameObject* middle = world.createObject("Middle", root);
   GameObject* leaf = world.createObject("Leaf", middle);
   GameObject* other = world.createObject("Other");
+  leaf->transform().watch();
   struct Step {
     const char* what;
     std::function<void()> change;
@@ -182,8 +184,10 @@ TEST_F(TransformTree, VersionGrowsWithEveryChangeOfWorldValuesOnly) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     const auto before = leaf->transform().version();
+    const auto movesBefore = world.watchedMoves();
     step.change();
     EXPECT_EQ(leaf->transform().version() != before, step.leafChanges);
+    EXPECT_EQ(world.watchedMoves() != movesBefore, step.leafChanges);
   }
 }
 

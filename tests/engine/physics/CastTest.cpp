@@ -102,6 +102,21 @@ TEST_F(Casts, SeeObjectsWhereScriptsPutThem) {
   EXPECT_EQ(hit.collider->object().name(), "Sensor") << "inactive objects take no part";
 }
 
+// Nothing moves between the casts, so only the changed fields can tell the physics.
+TEST_F(Casts, SeeCollidersWhoseFieldsScriptsChanged) {
+  auto* crate = ctx.world().findPath("Crate")->getComponent<BoxCollider>();
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 1, -5}, {0, 0, 1}, 20, hit));  // sees the casts' state once
+  crate->setSize({1, 1, 3});
+  ASSERT_TRUE(physics().raycast({0, 1, -5}, {0, 0, 1}, 20, hit));
+  EXPECT_EQ(hit.collider, crate);
+  EXPECT_NEAR(hit.distance, 6.5f, 1e-4) << "the longer crate";
+  crate->setTrigger(true);
+  ASSERT_TRUE(physics().raycast({0, 1, -5}, {0, 0, 1}, 20, hit, QueryTriggers::Collide));
+  EXPECT_EQ(hit.collider->object().name(), "Sensor");
+  ASSERT_FALSE(physics().raycast({0, 1, -5}, {0, 0, 1}, 20, hit)) << "the crate is a trigger now";
+}
+
 TEST_F(Casts, TellApartTheCollidersOfOneBody) {
   GameObject* mother = object("Mother", {0, 0, 10});
   capsule(mother, 0.3f, 1.8f, {0, 0.9f, 0});
