@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace cradle {
 
@@ -64,6 +66,23 @@ const AudioClip* AudioSystem::clip(std::string_view name) {
     slot = std::move(loaded.clip);
   }
   return slot.get();
+}
+
+namespace {
+template <class F>
+void forEachSource(const GameObject& object, F&& f) {
+  for (const auto& c : object.components())
+    if (const auto* source = componentAs<AudioSource>(c.get())) f(*source);
+  for (const auto& child : object.children())
+    forEachSource(*child, f);
+}
+}  // namespace
+
+void AudioSystem::preloadClipsOf(const World& world) {
+  for (const auto& root : world.roots())
+    forEachSource(*root, [&](const AudioSource& source) {
+      if (!source.clip().empty()) clip(source.clip());
+    });
 }
 
 VoiceId AudioSystem::play(const AudioClip& clip, const GameObject& from, VoiceSettings settings) {

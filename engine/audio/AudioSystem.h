@@ -18,6 +18,7 @@ namespace cradle {
 
 class Context;
 class GameObject;
+class World;
 
 class AudioSystem {
  public:
@@ -35,6 +36,9 @@ class AudioSystem {
   // Loaded on first use and kept. A clip that cannot be loaded is reported once and gives
   // nullptr from then on.
   const AudioClip* clip(std::string_view name);
+  // Loads the clip of every audio source in the world, active or not: a clip read in the
+  // frame that first plays it would make that a slow frame. A scene load ends with it.
+  void preloadClipsOf(const World& world);
 
   // Starts a voice for the object and emits the "sound" trace event (path, clip).
   VoiceId play(const AudioClip& clip, const GameObject& from, VoiceSettings settings);

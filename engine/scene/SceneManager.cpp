@@ -7,12 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/context/Context.h"
 #include "engine/core/FileNames.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace cradle {
@@ -84,6 +86,10 @@ std::vector<LoadError> SceneManager::loadNow(const std::string& name) {
   });
   for (const auto& e : errors)
     context_.log().error(e.text());
+  if (replaced) {
+    context_.physics().bringUpToDate();
+    context_.audio().preloadClipsOf(context_.world());
+  }
   releaseFreedMemory();
   if (replaced && context_.trace().on()) context_.trace().emit("scene", {{"name", name}});
   return errors;

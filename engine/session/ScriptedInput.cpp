@@ -10,27 +10,41 @@
 namespace cradle {
 
 namespace {
-Button* findIn(GameObject& o, std::string_view op) {
-  if (!o.activeInHierarchy()) return nullptr;
+void collectButtons(GameObject& o, std::vector<Button*>& out) {
+  if (!o.activeInHierarchy()) return;
   for (const auto& c : o.components())
-    if (auto* b = componentAs<Button>(c.get()); b && b->enabled() && b->binding() == op) return b;
+    if (auto* b = componentAs<Button>(c.get()); b && b->enabled()) out.push_back(b);
   for (const auto& child : o.children())
-    if (Button* b = findIn(*child, op)) return b;
+    collectButtons(*child, out);
+}
+
+// The active, enabled buttons of the scene, in scene order.
+void collectButtons(const World& world, std::vector<Button*>& out) {
+  for (const auto& root : world.roots())
+    collectButtons(*root, out);
+}
+
+Button* boundTo(const std::vector<Button*>& buttons, std::string_view op) {
+  for (Button* b : buttons)
+    if (b->binding() == op) return b;
   return nullptr;
 }
 }  // namespace
 
 Button* findButtonBoundTo(Context& context, std::string_view op) {
-  for (const auto& root : context.world().roots())
-    if (Button* b = findIn(*root, op)) return b;
-  return nullptr;
+  std::vector<Button*> buttons;
+  collectButtons(context.world(), buttons);
+  return boundTo(buttons, op);
 }
 
 Button* BoundButtons::find(Context& context, std::string_view op) {
-  auto entry =
-      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.op == op; });
-  if (entry == entries_.end()) entry = entries_.insert(entries_.end(), Entry{std::string(op), {}});
-  return entry->button.get(context.world(), [&] { return findButtonBoundTo(context, op); });
+  const World& world = context.world();
+  if (version_ != world.treeVersion()) {
+    active_.clear();
+    collectButtons(world, active_);
+    version_ = world.treeVersion();
+  }
+  return boundTo(active_, op);
 }
 
 void ScriptedInput::poll() {

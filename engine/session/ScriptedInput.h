@@ -5,12 +5,12 @@
 // the script sets it to 0, so a window's own input resetting its axes per frame does not
 // cancel it.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/CachedLookup.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/session/InputScript.h"
 
@@ -39,18 +39,16 @@ class ScriptedInput final : public InputSource {
 // The first active, enabled button bound to "Type.operation", in scene order.
 Button* findButtonBoundTo(Context& context, std::string_view op);
 
-// findButtonBoundTo for a caller that asks every frame: each binding's answer is kept while
-// the scene tree stays the same.
+// findButtonBoundTo for a caller that asks every frame: the active, enabled buttons are
+// listed once while the scene tree stays the same, and each question looks through the list
+// (a button's binding is read when asked, so a rebinding needs no tree change).
 class BoundButtons {
  public:
   Button* find(Context& context, std::string_view op);
 
  private:
-  struct Entry {
-    std::string op;
-    CachedLookup<Button> button;
-  };
-  std::vector<Entry> entries_;
+  std::vector<Button*> active_;  // in scene order
+  std::uint64_t version_ = 0;    // never a tree's version
 };
 
 }  // namespace cradle

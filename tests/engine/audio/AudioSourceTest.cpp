@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -172,6 +173,23 @@ TEST_F(AudioSourceTest, SceneFileConfiguresTheSourceAndItsOperationsRunByName) {
   EXPECT_EQ(type.op("Play")->call(*radio, ""), "");
   EXPECT_TRUE(radio->isPlaying());
   EXPECT_EQ(sounds(), Lines(3, "sound path=Radio clip=beep"));
+}
+
+// A sound read from disk in the frame that first plays it makes that frame slow: the load
+// reads the clips of every source, active or not (a missing one is named there).
+TEST_F(AudioSourceTest, SceneLoadReadsTheClipsOfInactiveSourcesToo) {
+  assets.write("scenes/Nursery.json", R"({"objects": [
+      {"name": "Cry", "active": false, "components": [{"type": "AudioSource", "clip": "beep"}]},
+      {"name": "Lullaby", "active": false,
+       "components": [{"type": "AudioSource", "clip": "lullaby"}]}]})");
+  registerEngineTypes(ctx->types());
+  ASSERT_TRUE(ctx->scenes().loadNow("Nursery").empty());
+  ASSERT_EQ(ctx.errors.size(), 1u);
+  EXPECT_NE(ctx.errors[0].find("sounds/lullaby.wav"), std::string::npos) << ctx.errors[0];
+  std::filesystem::remove(assets.dir / "sounds" / "beep.wav");
+  ctx.world().findPath("Cry")->setActive(true);
+  EXPECT_EQ(sounds(), Lines{"sound path=Cry clip=beep"}) << "played from memory";
+  EXPECT_EQ(ctx.errors.size(), 1u);
 }
 
 class RefusingBackend final : public AudioBackend {

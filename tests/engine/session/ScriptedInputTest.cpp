@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/EngineTypes.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
@@ -145,6 +148,44 @@ TEST_F(ScriptedInputTest, PressAndClickRunTheBoundOperationOnlyWhenTheButtonIsAc
 {"at":0,"do":"click","path":"Canvas/OK"})");
   EXPECT_EQ(bell->rings, (std::vector<std::string>{"postman", "postman"}));
   EXPECT_EQ(ctx.trace.linesOf("call").size(), 2u);
+}
+
+// The autopilot asks every frame; its kept list must follow every change of what is active.
+TEST_F(ScriptedInputTest, BoundButtonsAnswerAsAFreshSearchAfterEveryChange) {
+  auto bound = [&](const char* name) {
+    GameObject* o = ctx.world().createObject(name, button->object().parent());
+    Button* b = o->addComponent<Button>();
+    b->type().field("op")->assign(*b, FieldValue{std::string("Doorbell.Ring")});
+    return b;
+  };
+  Button* first = bound("First");
+  Button* second = bound("Second");
+  BoundButtons kept;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Button* expected;
+  };
+  const std::vector<Step> steps = {
+      {"both shown", [] {}, first},
+      {"first hidden", [&] { first->object().setActive(false); }, second},
+      {"second disabled", [&] { second->setEnabled(false); }, nullptr},
+      {"first shown again", [&] { first->object().setActive(true); }, first},
+      {"second enabled", [&] { second->setEnabled(true); }, first},
+      {"first destroyed",
+       [&] {
+         ctx.world().destroy(first->object());
+         ctx.world().flushDestroyed();
+       },
+       second},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(kept.find(*ctx, "Doorbell.Ring"), step.expected);
+    EXPECT_EQ(findButtonBoundTo(*ctx, "Doorbell.Ring"), step.expected);
+    EXPECT_EQ(kept.find(*ctx, "Doorbell.Knock"), nullptr);
+  }
 }
 
 TEST_F(ScriptedInputTest, HostMessagesAndQuit) {
