@@ -29,11 +29,13 @@ const char* fieldKindName(FieldKind kind) {
 }
 
 ComponentType::ComponentType(std::string name, std::function<std::unique_ptr<Component>()> factory,
-                             std::vector<FieldInfo> fields, std::vector<OpInfo> ops)
+                             std::vector<FieldInfo> fields, std::vector<OpInfo> ops,
+                             FramePasses passes)
     : name_(std::move(name)),
       factory_(std::move(factory)),
       fields_(std::move(fields)),
-      ops_(std::move(ops)) {}
+      ops_(std::move(ops)),
+      passes_(passes) {}
 
 std::unique_ptr<Component> ComponentType::create() const {
   return factory_ ? factory_() : nullptr;

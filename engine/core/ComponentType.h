@@ -26,6 +26,15 @@ struct FieldInfo {
 
 enum class ArgKind { None, String, Int, Float };
 
+// The per-frame passes a type takes part in. A type that declares none of the calls (a
+// collider, a renderer, a holder of settings) is never called per frame: in a house of a
+// few thousand components the empty calls would cost more than the scripts.
+struct FramePasses {
+  bool fixedUpdate = true;
+  bool update = true;
+  bool lateUpdate = true;
+};
+
 struct OpInfo {
   std::string name;
   ArgKind arg;
@@ -36,7 +45,7 @@ struct OpInfo {
 class ComponentType {
  public:
   ComponentType(std::string name, std::function<std::unique_ptr<Component>()> factory,
-                std::vector<FieldInfo> fields, std::vector<OpInfo> ops);
+                std::vector<FieldInfo> fields, std::vector<OpInfo> ops, FramePasses passes = {});
 
   const std::string& name() const { return name_; }
   bool creatable() const { return static_cast<bool>(factory_); }
@@ -45,12 +54,14 @@ class ComponentType {
   const OpInfo* op(std::string_view name) const;
   const std::vector<FieldInfo>& fields() const { return fields_; }
   const std::vector<OpInfo>& ops() const { return ops_; }
+  const FramePasses& framePasses() const { return passes_; }
 
  private:
   std::string name_;
   std::function<std::unique_ptr<Component>()> factory_;
   std::vector<FieldInfo> fields_;
   std::vector<OpInfo> ops_;
+  FramePasses passes_;
 };
 
 // Component types by name, for scene files.

@@ -217,7 +217,14 @@ class TypeBuilder {
     std::function<std::unique_ptr<Component>()> factory;
     if constexpr (std::is_default_constructible_v<T>)
       factory = [] { return std::make_unique<T>(); };
-    return ComponentType(std::move(name_), std::move(factory), std::move(fields_), std::move(ops_));
+    // A call that T (or a base between it and Component) declares names a member of that
+    // class; one only inherited from Component names Component's own empty one.
+    using Call = void (Component::*)();
+    const FramePasses passes{!std::is_same_v<decltype(&T::fixedUpdate), Call>,
+                             !std::is_same_v<decltype(&T::update), Call>,
+                             !std::is_same_v<decltype(&T::lateUpdate), Call>};
+    return ComponentType(std::move(name_), std::move(factory), std::move(fields_), std::move(ops_),
+                         passes);
   }
 
  private:

@@ -200,7 +200,7 @@ void World::enableIfReady(Component& c) {
   c.onEnable();
   if (!c.live_) return;  // disabled again by its own enable call
   if (c.started_)
-    frameCalls_.add(&c);
+    addFrameCalls(c);
   else
     startQueue_.push_back(&c);
 }
@@ -208,7 +208,7 @@ void World::enableIfReady(Component& c) {
 void World::disableIfLive(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  frameCalls_.remove(&c);
+  removeFrameCalls(c);
   c.onDisable();
 }
 
@@ -227,19 +227,33 @@ void World::runStarts() {
       if (!c || c->started_ || !c->live_) continue;
       c->started_ = true;
       c->onStart();
-      if (c->live_) frameCalls_.add(c.get());
+      if (c->live_) addFrameCalls(*c);
     }
   }
 }
 
 void World::runFixedUpdate() {
-  frameCalls_.forEach([](Component& c) { c.fixedUpdate(); });
+  fixedCalls_.forEach([](Component& c) { c.fixedUpdate(); });
 }
 void World::runUpdate() {
-  frameCalls_.forEach([](Component& c) { c.update(); });
+  updateCalls_.forEach([](Component& c) { c.update(); });
 }
 void World::runLateUpdate() {
-  frameCalls_.forEach([](Component& c) { c.lateUpdate(); });
+  lateCalls_.forEach([](Component& c) { c.lateUpdate(); });
+}
+
+void World::addFrameCalls(Component& c) {
+  const FramePasses& passes = c.type().framePasses();
+  if (passes.fixedUpdate) fixedCalls_.add(&c);
+  if (passes.update) updateCalls_.add(&c);
+  if (passes.lateUpdate) lateCalls_.add(&c);
+}
+
+void World::removeFrameCalls(Component& c) {
+  const FramePasses& passes = c.type().framePasses();
+  if (passes.fixedUpdate) fixedCalls_.remove(&c);
+  if (passes.update) updateCalls_.remove(&c);
+  if (passes.lateUpdate) lateCalls_.remove(&c);
 }
 
 // ---- destruction ------------------------------------------------------------------------
@@ -302,7 +316,7 @@ void World::retire(Component& c) {
   if (c.created_) c.onDestroy();
   c.destroyed_ = true;
   context_.scheduler().forget(c);
-  frameCalls_.remove(&c);
+  removeFrameCalls(c);
   std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
 }
 

@@ -74,7 +74,6 @@ class World {
   // Grows whenever a watched transform changes (Transform::watch): a system that caches the
   // world poses of a few objects (the physics) learns from one number that none moved.
   std::uint64_t watchedMoves() const { return watchedMoves_; }
-  size_t liveComponentCount() const { return frameCalls_.size(); }
 
   // Frame passes, called by the frame loop.
   void runStarts();
@@ -124,6 +123,8 @@ class World {
   void ensureCreated(Component& c);
   void enableIfReady(Component& c);
   void disableIfLive(Component& c);
+  void addFrameCalls(Component& c);
+  void removeFrameCalls(Component& c);
   void destroyNow(GameObject& object);
   void destroyNow(Component& component);
   void retire(Component& component);
@@ -135,7 +136,10 @@ class World {
   std::vector<std::weak_ptr<GameObject>> destroyQueue_;
   std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
   std::vector<Component*> startQueue_;
-  CallList frameCalls_;
+  // Live, started components by the pass they take part in (ComponentType::framePasses).
+  CallList fixedCalls_;
+  CallList updateCalls_;
+  CallList lateCalls_;
   int building_ = 0;
   int unloading_ = 0;
   std::vector<GameObject*> built_;

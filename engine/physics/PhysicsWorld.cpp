@@ -19,10 +19,6 @@ PhysicsWorld::PhysicsWorld(Context& context)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::bringUpToDate() {
-  scene_->sync();
-}
-
 void PhysicsWorld::step(double dt) {
   StepContacts& contacts = contacts_;
   contacts.overlaps.clear();

@@ -58,9 +58,6 @@ class PhysicsWorld {
 
   // One fixed step of game time: simulate, then deliver trigger and collision notifications.
   void step(double dt);
-  // Builds what changed in the collision world now instead of at the next step or cast: a
-  // scene load ends with it, so that a level's first frame does not build the whole house.
-  void bringUpToDate();
 
   // The nearest collider along the ray (direction need not be unit length).
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,

@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace cradle {
@@ -86,10 +85,7 @@ std::vector<LoadError> SceneManager::loadNow(const std::string& name) {
   });
   for (const auto& e : errors)
     context_.log().error(e.text());
-  if (replaced) {
-    context_.physics().bringUpToDate();
-    context_.audio().preloadClipsOf(context_.world());
-  }
+  if (replaced) context_.audio().preloadClipsOf(context_.world());
   releaseFreedMemory();
   if (replaced && context_.trace().on()) context_.trace().emit("scene", {{"name", name}});
   return errors;

@@ -171,8 +171,12 @@ TaskScript level9() {
 }  // namespace
 
 std::vector<TaskScript> taskScriptsLevels0To9() {
-  return {level0(), level1(), level2(), level3(), level4(),
-          level5(), level6(), level7(), level8(), level9()};
+  // Moved in one by one: a braced list would copy every table.
+  std::vector<TaskScript> scripts;
+  for (auto* level :
+       {&level0, &level1, &level2, &level3, &level4, &level5, &level6, &level7, &level8, &level9})
+    scripts.push_back(level());
+  return scripts;
 }
 
 }  // namespace cradle

@@ -214,7 +214,12 @@ TaskScript level17() {
 }  // namespace
 
 std::vector<TaskScript> taskScriptsLevels10To17() {
-  return {level10(), level11(), level12(), level13(), level14(), level15(), level16(), level17()};
+  // Moved in one by one: a braced list would copy every table.
+  std::vector<TaskScript> scripts;
+  for (auto* level :
+       {&level10, &level11, &level12, &level13, &level14, &level15, &level16, &level17})
+    scripts.push_back(level());
+  return scripts;
 }
 
 }  // namespace cradle

@@ -221,7 +221,11 @@ TaskScript level25() {
 }  // namespace
 
 std::vector<TaskScript> taskScriptsLevels18To25() {
-  return {level18(), level19(), level25()};
+  // Moved in one by one: a braced list would copy every table.
+  std::vector<TaskScript> scripts;
+  for (auto* level : {&level18, &level19, &level25})
+    scripts.push_back(level());
+  return scripts;
 }
 
 }  // namespace cradle

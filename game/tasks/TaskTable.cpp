@@ -1,6 +1,7 @@
 #include "game/tasks/TaskTable.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "game/core/ItemSlots.h"
@@ -121,7 +122,8 @@ const TaskScript* taskScriptOf(int level) {
     for (auto range :
          {&taskScriptsLevels0To9, &taskScriptsLevels10To17, &taskScriptsLevels18To25}) {
       std::vector<TaskScript> scripts = range();
-      all.insert(all.end(), scripts.begin(), scripts.end());
+      all.insert(all.end(), std::make_move_iterator(scripts.begin()),
+                 std::make_move_iterator(scripts.end()));
     }
     return all;
   }();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
@@ -55,6 +56,43 @@ TEST_F(Lifecycle, SceneBuildCreatesAllThenEnablesAllThenStartsOnFirstFrame) {
   EXPECT_EQ(log.take(),
             (Lines{"A:fixedUpdate", "B:fixedUpdate", "C:fixedUpdate", "A:update", "B:update",
                    "C:update", "A:lateUpdate", "B:lateUpdate", "C:lateUpdate"}));
+}
+
+// Types are called only in the passes they (or a base below Component) declare; the passes
+// keep the order of creation among those called.
+std::vector<std::string> passCalls;
+class Ticker : public Component {
+ public:
+  void lateUpdate() override { passCalls.push_back(object().name() + ":lateUpdate"); }
+};
+class TickerKind final : public Ticker {
+ public:
+  static const ComponentType& staticType() {
+    static const ComponentType type = describe<TickerKind>("TickerKind").build();
+    return type;
+  }
+  const ComponentType& type() const override { return staticType(); }
+};
+class Stepper final : public Script<Stepper> {
+ public:
+  static const ComponentType& staticType() {
+    static const ComponentType type = describe<Stepper>("Stepper").build();
+    return type;
+  }
+  void fixedUpdate() override { passCalls.push_back(object().name() + ":fixedUpdate"); }
+  void update() override { passCalls.push_back(object().name() + ":update"); }
+};
+
+TEST_F(Lifecycle, EachTypeIsCalledInThePassesItDeclares) {
+  EXPECT_FALSE(TickerKind::staticType().framePasses().update);
+  EXPECT_TRUE(TickerKind::staticType().framePasses().lateUpdate) << "declared by its base";
+  passCalls.clear();
+  world.createObject("A")->addComponent<Stepper>();
+  world.createObject("B")->addComponent<TickerKind>();
+  world.createObject("C")->addComponent<Stepper>();
+  ctx.frames(2);
+  EXPECT_EQ(passCalls, (Lines{"A:update", "C:update", "B:lateUpdate", "A:fixedUpdate",
+                              "C:fixedUpdate", "A:update", "C:update", "B:lateUpdate"}));
 }
 
 TEST_F(Lifecycle, ObjectBuiltInactiveIsCreatedWhenFirstActivatedAndStartedOnce) {
