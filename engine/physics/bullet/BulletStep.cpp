@@ -99,6 +99,8 @@ void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
     if (!t.trigger || !t.object) continue;
     auto* ghost = btGhostObject::upcast(t.object.get());
     OverlapMemos& memos = t.memos;
+    // Most trigger volumes meet nothing most of the time.
+    if (ghost->getNumOverlappingObjects() == 0 && memos.entries.empty()) continue;
     const btTransform& where = ghost->getWorldTransform();
     const bool still = memos.stamp == t.stamp && memos.pose == where;
     if (!still) memos.entries.clear();
