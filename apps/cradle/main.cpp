@@ -37,8 +37,8 @@ int run(int argc, char** argv) {
                   [](Context& context, const RunOptions& run) {
                     return prepareDesktopHost(context, run.hostSettings);
                   },
-                  campaign ? withCampaign(campaign, advanceDesktopHost)
-                           : withAutopilot(options, advanceDesktopHost, std::cout),
+                  campaign ? withCampaign(campaign, advanceHost)
+                           : withAutopilot(options, advanceHost, std::cout),
                   checkLevelContent};
   if (options.mode == RunMode::CheckScenes)
     return checkScenes(options, setup, std::cout, std::cerr);

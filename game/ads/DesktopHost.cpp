@@ -82,7 +82,8 @@ void DesktopHost::answer(double delay, std::string object, std::string op, std::
   pending_.push_back({delay, std::move(object), std::move(op), std::move(arg)});
 }
 
-void DesktopHost::advance(double realDt) {
+void DesktopHost::betweenFrames(Context& context) {
+  const double realDt = context.clock().realDeltaTime();
   // A sum of frame times may fall a hair short of the delay it should reach.
   constexpr double kSlack = 1e-9;
   std::vector<Pending> due;
@@ -189,12 +190,6 @@ std::string prepareDesktopHost(Context& context, const HostSettingList& settings
   if (parsed.binding == HostBinding::Jni) return prepareJniHost(context, parsed.jni);
   installHost(context, std::make_shared<DesktopHost>(context, std::move(parsed.settings)));
   return {};
-}
-
-void advanceDesktopHost(Context& context) {
-  if (auto* desktop = dynamic_cast<DesktopHost*>(hostOf(context)))
-    desktop->advance(context.clock().realDeltaTime());
-  deliverJniCallbacks(context);
 }
 
 }  // namespace cradle

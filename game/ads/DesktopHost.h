@@ -23,8 +23,8 @@ class DesktopHost final : public Host, private HostClass, private HostActivity {
   HostActivity& currentActivity() override;
   std::shared_ptr<HostAgentObject> newAgentObject() override;
 
-  // Counts the pending answers down by realDt real seconds and posts those that are due.
-  void advance(double realDt);
+  // Counts the pending answers down by the frame's real time and posts those that are due.
+  void betweenFrames(Context& context) override;
   size_t pendingAnswers() const { return pending_.size(); }
   const DesktopHostSettings& settings() const { return settings_; }
 
@@ -73,8 +73,5 @@ class DesktopHost final : public Host, private HostClass, private HostActivity {
 // Installs the host the `--host` settings choose: a desktop host built from them, or with
 // binding=jni the Java host; returns an error line, or empty.
 std::string prepareDesktopHost(Context& context, const HostSettingList& settings);
-// Between frames: lets the installed desktop host's timers run by the frame's real time, or
-// hands the Java host's callbacks to the message queue.
-void advanceDesktopHost(Context& context);
 
 }  // namespace cradle

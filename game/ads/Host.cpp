@@ -18,6 +18,10 @@ void installHost(Context& context, std::shared_ptr<Host> host) {
   context.global<HostSlot>().host = std::move(host);
 }
 
+void advanceHost(Context& context) {
+  if (Host* host = hostOf(context)) host->betweenFrames(context);
+}
+
 Host& requireHost(Context& context) {
   Host* host = hostOf(context);
   if (!host) throw HostError("no host");

@@ -82,6 +82,9 @@ class Host {
   virtual HostClass& findClass(const std::string& className) = 0;
   virtual HostActivity& currentActivity() = 0;
   virtual std::shared_ptr<HostAgentObject> newAgentObject() = 0;
+  // Main thread, between frames: what the host owes the game by now (a desktop host's due
+  // answers, the callbacks a Java host's threads queued), posted to the message queue.
+  virtual void betweenFrames(Context& /*context*/) {}
 };
 
 // Callbacks from the host: scene object names and the operations the host sends to them,
@@ -118,5 +121,7 @@ void installHost(Context& context, std::shared_ptr<Host> host);
 
 // The installed host, or throws HostError ("no host").
 Host& requireHost(Context& context);
+// The installed host's betweenFrames, if there is a host.
+void advanceHost(Context& context);
 
 }  // namespace cradle

@@ -73,7 +73,7 @@ class SteadyFrames : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       loop->runFrame(kFrame);
-      host->advance(kFrame);
+      host->betweenFrames(*context);
     }
   }
 

@@ -17,7 +17,7 @@ TEST_F(JavaHostCallbacks, ACallbackFromAJavaThreadReachesADManagerInTheNextFrame
   sendFromJavaThread("ADManager", "onVideoShow", "");
   ctx.frames(1);
   EXPECT_FALSE(logged("==onVideoShow==")) << "delivered before the main thread took it";
-  advanceDesktopHost(*ctx);
+  advanceHost(*ctx);
   EXPECT_FALSE(logged("==onVideoShow==")) << "delivered outside a frame";
   ctx.frames(1);
   EXPECT_TRUE(logged("==onVideoShow=="));

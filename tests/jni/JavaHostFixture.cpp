@@ -105,7 +105,7 @@ void JavaHostFixture::sendFromJavaThread(std::string_view object, std::string_vi
 void JavaHostFixture::runFrames(int n) {
   for (int i = 0; i < n; ++i) {
     ctx.frames(1);
-    advanceDesktopHost(*ctx);
+    advanceHost(*ctx);
   }
 }
 

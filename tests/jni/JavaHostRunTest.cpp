@@ -51,7 +51,7 @@ class JavaHostRun : public JavaHostFixture {
                     [](Context& context, const RunOptions& o) {
                       return prepareDesktopHost(context, o.hostSettings);
                     },
-                    advanceDesktopHost};
+                    advanceHost};
     return runHeadless(options, setup);
   }
 

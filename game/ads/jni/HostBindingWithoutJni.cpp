@@ -9,6 +9,4 @@ std::string prepareJniHost(Context&, const JniHostSettings&) {
          "configured; install a JDK and configure again)";
 }
 
-void deliverJniCallbacks(Context&) {}
-
 }  // namespace cradle

@@ -55,10 +55,8 @@ std::string prepareJniHost(Context& context, const JniHostSettings& settings) {
   return {};
 }
 
-void deliverJniCallbacks(Context& context) {
-  if (auto* host = dynamic_cast<JniHost*>(hostOf(context)))
-    HostCallbackInbox::process().deliver(context.messages(), context.log(),
-                                         host->publisherObject());
+void JniHost::betweenFrames(Context& context) {
+  HostCallbackInbox::process().deliver(context.messages(), context.log(), publisherObject_);
 }
 
 }  // namespace cradle

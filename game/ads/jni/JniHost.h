@@ -24,6 +24,9 @@ class JniHost final : public Host {
   HostClass& findClass(const std::string& className) override;
   HostActivity& currentActivity() override;
   std::shared_ptr<HostAgentObject> newAgentObject() override;
+  // Hands the callbacks that Java sent since the last call to the message queue, which
+  // delivers them in the next frame.
+  void betweenFrames(Context& context) override;
 
   // The object whose publisher callbacks the host may send.
   const std::string& publisherObject() const { return publisherObject_; }

@@ -48,7 +48,7 @@ class AdFixture : public ::testing::Test {
   void frames(int n, double dt = 0.5) {
     for (int i = 0; i < n; ++i) {
       ctx.frames(1, dt);
-      if (host) host->advance(dt);
+      if (host) host->betweenFrames(*ctx);
     }
   }
 

@@ -58,7 +58,7 @@ class HostRun : public ::testing::Test {
                     [](Context& context, const RunOptions& o) {
                       return prepareDesktopHost(context, o.hostSettings);
                     },
-                    advanceDesktopHost};
+                    advanceHost};
     return runHeadless(options, setup);
   }
 

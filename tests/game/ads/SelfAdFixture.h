@@ -141,7 +141,7 @@ class SelfAdFixture : public ::testing::Test {
   void frames(int n, double dt = 0.25) {
     for (int i = 0; i < n; ++i) {
       ctx.frames(1, dt);
-      if (host) host->advance(dt);
+      if (host) host->betweenFrames(*ctx);
     }
   }
 

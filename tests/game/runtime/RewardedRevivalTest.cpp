@@ -35,7 +35,7 @@ class RewardedRevival : public LevelScene {
   void framesWithHost(int n) {
     for (int i = 0; i < n; ++i) {
       ctx.frames(1, kFrame);
-      host->advance(kFrame);
+      host->betweenFrames(*ctx);
     }
   }
 

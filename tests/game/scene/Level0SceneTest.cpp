@@ -50,7 +50,7 @@ class Level0Scene : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       ctx.frames(1, kFrame);
-      host->advance(kFrame);
+      host->betweenFrames(*ctx);
     }
   }
   void seconds(double s) { frames(static_cast<int>(s / kFrame) + 1); }
