@@ -136,12 +136,22 @@ bool shown(const ObjectRef& object) {
   return o && o->activeInHierarchy();
 }
 
-bool carries(const GameObject& object, std::string_view itemTag) {
-  if (!object.activeInHierarchy()) return false;
-  if (object.compareTag(itemTag)) return true;
+// What she holds, from one walk over her shown objects: which appliance rows take one of
+// her items, and whether the vacuum pipe is among them.
+struct Held {
+  std::array<bool, kAppliances.size()> forAppliance{};
+  bool pipe = false;
+};
+
+void gatherHeld(const GameObject& object, Held& held) {
+  if (!object.activeInHierarchy()) return;
+  for (size_t row = 0; row < kAppliances.size(); ++row)
+    for (std::string_view item : kAppliances[row].items)
+      if (!item.empty() && object.compareTag(item)) held.forAppliance[row] = true;
+  for (const auto& c : object.components())
+    if (&c->type() == &pipe::staticType() && c->enabled()) held.pipe = true;
   for (const auto& child : object.children())
-    if (carries(*child, itemTag)) return true;
-  return false;
+    gatherHeld(*child, held);
 }
 
 GameObject* litPoint(PlayerController& player) {
@@ -152,15 +162,6 @@ GameObject* litPoint(PlayerController& player) {
         (child->compareTag(tag::kCheckPoint) || child->compareTag(tag::kFinalPoint)))
       return child.get();
   return nullptr;
-}
-
-bool holdsA(const GameObject& object, const ComponentType& type) {
-  if (!object.activeInHierarchy()) return false;
-  for (const auto& c : object.components())
-    if (&c->type() == &type && c->enabled()) return true;
-  for (const auto& child : object.children())
-    if (holdsA(*child, type)) return true;
-  return false;
 }
 
 float fullness(const MeterRow& row, const Slider& slider) {
@@ -219,16 +220,18 @@ std::optional<Autopilot::Goal> Autopilot::chooseGoal(Context& context, PlayerCon
   GameObject& mother = player.object();
   if (std::optional<Goal> refill = refillGoal(context, mother.transform().position()))
     return refill;
-  if (std::optional<Goal> pamper = pamperGoal(context, mother)) return pamper;
+  Held held;
+  gatherHeld(mother, held);
+  if (held.pipe)
+    if (std::optional<Goal> pamper = pamperGoal(context, mother)) return pamper;
   GameObject* point = litPoint(player);
   if (!point) return std::nullopt;
   Goal goal{point, point->transform().position()};
   World& world = context.world();
   // What she carries first: looking for an appliance walks the whole scene.
-  for (const ApplianceRow& row : kAppliances) {
-    if (std::none_of(row.items.begin(), row.items.end(),
-                     [&](std::string_view item) { return !item.empty() && carries(mother, item); }))
-      continue;
+  for (size_t i = 0; i < kAppliances.size(); ++i) {
+    const ApplianceRow& row = kAppliances[i];
+    if (!held.forAppliance[i]) continue;
     GameObject* appliance = row.find(world);
     if (!appliance || (row.onlyForPointAtIt && floorDistance(appliance->transform().position(),
                                                              goal.position) > kApplianceReach))
@@ -290,7 +293,6 @@ GameObject* Autopilot::refillStation(Context& context, Vec3 mother) {
 }
 
 std::optional<Autopilot::Goal> Autopilot::pamperGoal(Context& context, GameObject& mother) {
-  if (!holdsA(mother, pipe::staticType())) return std::nullopt;
   const Vec3 at = mother.transform().position();
   GameObject* target = pamper_.get();
   if (!target || !target->activeInHierarchy()) {

@@ -53,7 +53,7 @@ class Autopilot {
   // The station of the meter being refilled: kept while it has something left, else the
   // one with the shortest walk.
   GameObject* refillStation(Context& context, Vec3 mother);
-  // While the vacuum is in her hands: the nearest pamper still lying about.
+  // With the vacuum in her hands: the nearest pamper still lying about.
   std::optional<Goal> pamperGoal(Context& context, GameObject& mother);
   // At the throw line with the diaper in hand: turns to the basket and throws; true while a
   // throw is being aimed or is in flight.
