@@ -140,6 +140,7 @@ struct BulletScene::State {
   // counts the moves of the objects we watch) and none was added or changed.
   const World* objects = nullptr;  // the world of the colliders' objects
   std::uint64_t movesSynced = 0;   // its watched moves at the last colliders' pass
+  std::uint64_t homedAtTree = 0;   // its tree version when colliders last looked for their body
   bool collidersDirty = true;
   std::uint64_t stamps = 0;  // the last stamp handed out
 

@@ -350,11 +350,15 @@ ColliderRecord* colliderAt(const btCollisionObject* object, int index) {
 void BulletScene::sync() {
   State& s = *state_;
   bool staticMoved = false;
+  const std::uint64_t tree = s.objects ? s.objects->treeVersion() : 0;
   if (s.collidersDirty || s.rehomeAll ||
       (s.objects && s.objects->watchedMoves() != s.movesSynced)) {
-    home(s);
+    // Only a new parent, a new collider or a body arriving or leaving can change which body
+    // a collider moves with; a move cannot.
+    if (s.collidersDirty || s.rehomeAll || tree != s.homedAtTree) home(s);
     staticMoved = syncColliders(s);
     s.collidersDirty = false;
+    s.homedAtTree = tree;
     if (s.objects) s.movesSynced = s.objects->watchedMoves();
   }
   for (auto& b : s.bodies) {

@@ -194,6 +194,25 @@ TEST_F(Bodies, BodyAddedAtRunTimeTakesOverTheCollidersAtOnce) {
   EXPECT_EQ(hit.collider->attachedRigidBody(), nullptr);
 }
 
+// Picking up and putting down: a collider given a new parent moves with the body it is under
+// now, with nothing else changed that frame.
+TEST_F(Bodies, ColliderGivenANewParentMovesWithItsNewBody) {
+  RigidBody* carrier = ball({0, 5, 0}, false);
+  carrier->setVelocity({1, 0, 0});
+  GameObject* item = object("Item", {10, 0, 0});
+  auto* collider = box(item, {0.2f, 0.2f, 0.2f});
+  steps(5);
+  ctx.world().setParent(*item, &carrier->object(), false);
+  EXPECT_EQ(collider->attachedRigidBody(), carrier);
+  ctx.world().setParent(*item, nullptr, true);
+  EXPECT_EQ(collider->attachedRigidBody(), nullptr);
+  const Vec3 left = item->transform().position();
+  steps(5);
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast(left + Vec3{0, 2, 0}, {0, -1, 0}, 5, hit));
+  EXPECT_EQ(hit.collider, collider) << "static where it was put down";
+}
+
 TEST_F(Bodies, SecondBodyOnAnObjectIsRefused) {
   RigidBody* first = ball({0, 0, 0}, false);
   first->object().addComponent<RigidBody>();
