@@ -23,6 +23,8 @@ constexpr float kAlong = 1e-3f;
 constexpr float kLevel = 1e-4f;
 // An edge direction shorter than this (the segment along a box axis) is no separating axis.
 constexpr float kParallel = 1e-6f;
+// Contacts nearer than this many reaches on the capsule are one.
+constexpr float kApart = 1.05f;
 
 struct Pair {
   Vec3 from, to, d;
@@ -32,8 +34,12 @@ struct Pair {
   float reach;
 
   Vec3 at(float t) const { return t <= 0 ? from : t >= 1 ? to : from + d * t; }
-  // How far apart two places on the segment are.
-  float apart(float t, float u) const { return std::abs(u - t) * d.length(); }
+  // Whether two contacts stay two: the simulation's manifold takes a point on the capsule
+  // within reach of one it holds for that one.
+  bool apart(const CapsuleBoxContact& a, const CapsuleBoxContact& b) const {
+    const Vec3 onA = a.onBox + a.normal * a.distance, onB = b.onBox + b.normal * b.distance;
+    return distance(onA, onB) > kApart * reach;
+  }
 };
 
 void add(CapsuleBoxContacts& out, const CapsuleBoxContact& c) {
@@ -70,23 +76,18 @@ std::optional<std::pair<float, float>> clip(const Pair& pair, int axes, Vec3 bou
   return std::pair{t0, t1};
 }
 
-// Two places on the segment, by parameter, and their contacts; the deeper first.
+// The contacts at two places on the segment, the deeper first.
 struct Ends {
-  float t[2];
   CapsuleBoxContact c[2];
   void order() {
-    if (c[1].distance < c[0].distance) {
-      std::swap(t[0], t[1]);
-      std::swap(c[0], c[1]);
-    }
+    if (c[1].distance < c[0].distance) std::swap(c[0], c[1]);
   }
 };
 
 // The closest point, and the ends of the stretch it lies on (along a face or an edge) or of
 // the whole segment: both ends when they are as deep as the closest point, else the nearer
 // one that is within reach and apart from the closest point.
-void reportApart(const Pair& pair, float t, const CapsuleBoxContact& closest,
-                 CapsuleBoxContacts& out) {
+void reportApart(const Pair& pair, const CapsuleBoxContact& closest, CapsuleBoxContacts& out) {
   const float gap = closest.distance + pair.radius + pair.rounding;
   const float slack = kAlong * gap + 1e-6f;
   int lateral = 0;
@@ -100,17 +101,17 @@ void reportApart(const Pair& pair, float t, const CapsuleBoxContact& closest,
     add(out, closest);
     return;
   }
-  Ends ends{{stretch->first, stretch->second}, {*a, *b}};
+  Ends ends{{*a, *b}};
   ends.order();
   if (ends.c[1].distance <= pair.reach && ends.c[0].distance <= closest.distance + kLevel &&
-      pair.apart(ends.t[0], ends.t[1]) > pair.reach) {
+      pair.apart(ends.c[0], ends.c[1])) {
     add(out, ends.c[0]);
     add(out, ends.c[1]);
     return;
   }
   add(out, closest);
   for (int k = 0; k < 2; ++k)
-    if (ends.c[k].distance <= pair.reach && pair.apart(ends.t[k], t) > pair.reach) {
+    if (ends.c[k].distance <= pair.reach && pair.apart(ends.c[k], closest)) {
       add(out, ends.c[k]);
       return;
     }
@@ -175,11 +176,10 @@ void reportInside(const Pair& pair, float t, CapsuleBoxContacts& out) {
   const float side = way.normal[i];
   const int lateral = 7 & ~(1 << i);
   const auto stretch = clip(pair, lateral, pair.core);
-  const float t0 = stretch ? stretch->first : t, t1 = stretch ? stretch->second : t;
+  const float ts[2] = {stretch ? stretch->first : t, stretch ? stretch->second : t};
   Ends ends;
   for (int k = 0; k < 2; ++k) {
-    ends.t[k] = k == 0 ? t0 : t1;
-    const Vec3 p = pair.at(ends.t[k]);
+    const Vec3 p = pair.at(ts[k]);
     Vec3 onFace = closestInBox(p, pair.core);
     onFace[i] = side * pair.core[i];
     ends.c[k] = {onFace + way.normal * pair.rounding, way.normal,
@@ -188,8 +188,7 @@ void reportInside(const Pair& pair, float t, CapsuleBoxContacts& out) {
   ends.order();
   if (ends.c[0].distance > pair.reach) return;
   add(out, ends.c[0]);
-  if (ends.c[1].distance <= pair.reach && pair.apart(ends.t[0], ends.t[1]) > pair.reach)
-    add(out, ends.c[1]);
+  if (ends.c[1].distance <= pair.reach && pair.apart(ends.c[0], ends.c[1])) add(out, ends.c[1]);
 }
 
 }  // namespace
@@ -205,7 +204,7 @@ CapsuleBoxContacts capsuleBoxContacts(Vec3 from, Vec3 to, float radius, Vec3 ful
   if (near.distance2 > within * within) return out;
   if (near.distance2 > kTouching * kTouching) {
     const auto closest = ballContact(pair, pair.at(near.t));
-    if (closest && closest->distance <= reach) reportApart(pair, near.t, *closest, out);
+    if (closest && closest->distance <= reach) reportApart(pair, *closest, out);
     return out;
   }
   reportInside(pair, near.t, out);
