@@ -294,13 +294,16 @@ TEST_F(AgainstBullet, CompoundChildUsesTheExactAlgorithmAndKeepsItsPoints) {
   const btTransform lying(btQuaternion(btVector3(0, 0, 1), SIMD_HALF_PI), btVector3(0, -0.6f, 0));
   BulletPair pair(0.3f, 0.6f, btVector3(20, 0.5f, 20), bodyPose * childPose * lying, boxPose);
   btCompoundShape compound;
+  // A head well above the floor comes first, so the capsule is child 1.
+  btSphereShape head(0.2f);
+  compound.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 3, 0)), &head);
   compound.addChildShape(childPose * lying, &pair.capsule);
   btCollisionObject body;
   body.setCollisionShape(&compound);
   body.setWorldTransform(bodyPose);
 
   btCollisionObjectWrapper child(nullptr, &pair.capsule, &body,
-                                 pair.capsuleObject.getWorldTransform(), -1, 0);
+                                 pair.capsuleObject.getWorldTransform(), -1, 1);
   btCollisionObjectWrapper floor(nullptr, &pair.box, &pair.boxObject,
                                  pair.boxObject.getWorldTransform(), -1, -1);
   btCollisionAlgorithm* picked =
@@ -327,7 +330,7 @@ TEST_F(AgainstBullet, CompoundChildUsesTheExactAlgorithmAndKeepsItsPoints) {
     const btManifoldPoint& p = manifold.getContactPoint(k);
     EXPECT_NEAR(p.getDistance(), 0, 1e-4f);
     EXPECT_EQ(manifold.getBody0(), &body);
-    EXPECT_EQ(p.m_index0, 0);  // the compound's child
+    EXPECT_EQ(p.m_index0, 1);  // the compound's child
     EXPECT_GT(p.m_normalWorldOnB.dot(btVector3(0, 1, 0)), 1 - 1e-5f);
     const bool matches = std::any_of(alone.begin(), alone.end(), [&](const Point& q) {
       return (q.onB - p.m_positionWorldOnB).length() < 1e-4f;
