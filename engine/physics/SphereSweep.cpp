@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/physics/ClosestPoints.h"
+
 namespace cradle {
 
 namespace {
@@ -90,10 +92,8 @@ std::optional<float> enterRoundedBox(Vec3 o, Vec3 d, Vec3 h, float r) {
 
 Vec3 closestOnShape(const ColliderShape& shape, Vec3 p) {
   switch (shape.kind) {
-    case ColliderShape::Kind::Box: {
-      const Vec3 h = shape.size * 0.5f;
-      return {std::clamp(p.x, -h.x, h.x), std::clamp(p.y, -h.y, h.y), std::clamp(p.z, -h.z, h.z)};
-    }
+    case ColliderShape::Kind::Box:
+      return closestInBox(p, shape.size * 0.5f);
     case ColliderShape::Kind::Sphere:
       return p.normalized() * shape.radius;
     case ColliderShape::Kind::Capsule: {

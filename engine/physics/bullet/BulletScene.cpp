@@ -43,6 +43,7 @@ void skipTriggersNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dis
 
 BulletScene::State::State(Log& l) : log(l) {
   dispatcher.setNearCallback(skipTriggersNearCallback);
+  capsuleBox.registerWith(dispatcher);
   world.setForceUpdateAllAabbs(false);
   broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
   world.setGravity(gravity);

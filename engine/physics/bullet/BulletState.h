@@ -16,6 +16,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/bullet/BulletScene.h"
+#include "engine/physics/bullet/CapsuleBoxAlgorithm.h"
 
 namespace cradle {
 
@@ -123,6 +124,7 @@ struct BulletScene::State {
 
   Log& log;
   btDefaultCollisionConfiguration configuration;
+  CapsuleBoxCreateFuncs capsuleBox;  // before the dispatcher, which uses them
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btGhostPairCallback ghostPairs;
