@@ -32,6 +32,7 @@ void setMatrix(int location, const Mat4& m) {
 
 GlSceneRenderer::~GlSceneRenderer() {
   glDeleteFramebuffers(1, &shadowFbo_);
+  glDeleteRenderbuffers(1, &shadowDepth_);
   glDeleteTextures(1, &shadowMap_);
   glDeleteTextures(1, &noShadow_);
 }
@@ -72,9 +73,15 @@ std::string GlSceneRenderer::init() {
   const float far = 1;
   noShadow_ = depthTexture(1, &far);
   shadowMap_ = depthTexture(kShadowMapSize, nullptr);
+  // The light's view is drawn into a buffer of its own and copied into the texture the
+  // scene samples: llvmpipe takes about half a millisecond every frame before its first
+  // draw that samples a texture once drawn into, however long ago, and none for a copy.
+  glGenRenderbuffers(1, &shadowDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, shadowDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
   glGenFramebuffers(1, &shadowFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, shadowDepth_);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
@@ -122,6 +129,8 @@ void GlSceneRenderer::drawShadowMap(Vec3 lightDirection) {
   for (const Merged& m : merged_)
     if (m.castsShadows) m.mesh.draw();
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kShadowMapSize, kShadowMapSize);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }

@@ -66,7 +66,7 @@ class GlSceneRenderer {
   GlProgram program_, depthProgram_;
   Uniforms u_{};
   int depthMatrix_ = -1;
-  unsigned shadowFbo_ = 0, shadowMap_ = 0, noShadow_ = 0;
+  unsigned shadowFbo_ = 0, shadowDepth_ = 0, shadowMap_ = 0, noShadow_ = 0;
   bool haveShadows_ = false;
   Mat4 shadowMatrix_;
   Vec3 shadowLight_;
