@@ -1,5 +1,6 @@
 #include "engine/render/StaticBatches.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -15,6 +16,15 @@ bool sameLook(const MeshDraw& a, const MeshDraw& b) {
 
 Vec3 column(const Mat4& m, int c) {
   return {m.at(0, c), m.at(1, c), m.at(2, c)};
+}
+
+// An opaque box whose biggest face reaches kOccluderArea.
+bool occludes(const MeshDraw& d) {
+  if (d.mesh != PrimitiveMesh::Box) return false;
+  float e[3] = {column(d.model, 0).length(), column(d.model, 1).length(),
+                column(d.model, 2).length()};
+  std::sort(std::begin(e), std::end(e));
+  return e[1] * e[2] >= StaticBatches::kOccluderArea;
 }
 
 }  // namespace
@@ -76,10 +86,13 @@ void StaticBatches::rebuild() {
   framesSinceRebuild_ = 0;
   using Key = std::tuple<int, int, std::string, bool>;
   std::map<Key, MergedMesh> byKey;
+  occluders_.clear();
   for (auto& [source, t] : tracked_) {
     t.merged = t.stillFrames >= kSettleFrames;
     if (!t.merged) continue;
     const MeshDraw& d = t.look;
+    if (occludes(d))
+      occluders_.push_back({d.model, transformedBounds(d.model, {0.5f, 0.5f, 0.5f})});
     const Vec3 at = column(d.model, 3);
     const Key key{static_cast<int>(std::floor(at.x / kCellSize)),
                   static_cast<int>(std::floor(at.z / kCellSize)), d.texture, d.castsShadows};
@@ -99,6 +112,8 @@ void StaticBatches::merge(const MeshDraw& d, MergedMesh& into) {
   const Vec3 scaleOf{column(d.model, 0).length(), column(d.model, 1).length(),
                      column(d.model, 2).length()};
   const auto base = static_cast<std::uint32_t>(into.mesh.vertices.size());
+  MergedPiece piece;
+  piece.firstIndex = static_cast<std::uint32_t>(into.mesh.indices.size());
   for (MeshVertex v : mesh.vertices) {
     const Vec3 p = v.position, q = v.normal;
     if (d.textureScale > 0) surfaceUv(scale(p, scaleOf), q, d.textureScale, v.u, v.v);
@@ -111,7 +126,7 @@ void StaticBatches::merge(const MeshDraw& d, MergedMesh& into) {
     const float tint = v.color.a;
     v.color = {v.color.r * (1 + (d.color.r - 1) * tint), v.color.g * (1 + (d.color.g - 1) * tint),
                v.color.b * (1 + (d.color.b - 1) * tint), 0};
-    into.bounds.add(v.position);
+    piece.bounds.add(v.position);
     into.mesh.vertices.push_back(v);
   }
   // A mirroring matrix turns the triangles' winding round; keep them facing outwards.
@@ -123,6 +138,9 @@ void StaticBatches::merge(const MeshDraw& d, MergedMesh& into) {
     else
       into.mesh.indices.insert(into.mesh.indices.end(), {base + a, base + b, base + c});
   }
+  piece.indexCount = static_cast<std::uint32_t>(into.mesh.indices.size()) - piece.firstIndex;
+  into.bounds.add(piece.bounds);
+  into.pieces.push_back(piece);
 }
 
 }  // namespace cradle

@@ -8,8 +8,10 @@
 // A mesh that moves, changes or goes away leaves at once (the merged meshes are rebuilt
 // that frame); settled meshes join at most every kSettleFrames frames, so a scene that
 // keeps switching things on and off does not rebuild every frame. See-through meshes are
-// never merged (they are drawn last, over the rest).
+// never merged (they are drawn last, over the rest). The big boxes among the merged meshes
+// are also listed as occluders (OcclusionBuffer).
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,10 +22,23 @@
 
 namespace cradle {
 
+// One merged mesh's triangles from one source mesh, to be culled on its own.
+struct MergedPiece {
+  std::uint32_t firstIndex = 0, indexCount = 0;
+  Bounds bounds;
+};
+
 struct MergedMesh {
   std::string texture;
   bool castsShadows = true;
   MeshData mesh;
+  Bounds bounds;
+  std::vector<MergedPiece> pieces;  // in index order
+};
+
+// A merged box big enough to hide what stands behind it (a wall, a floor, a ceiling).
+struct Occluder {
+  Mat4 model;  // of the unit box
   Bounds bounds;
 };
 
@@ -36,6 +51,8 @@ class StaticBatches {
  public:
   static constexpr int kSettleFrames = 30;
   static constexpr float kCellSize = 6;
+  // An occluder's biggest face, in square metres.
+  static constexpr float kOccluderArea = 1;
 
   explicit StaticBatches(MeshLibrary& meshes) : meshes_(meshes) {}
 
@@ -44,6 +61,7 @@ class StaticBatches {
   // This frame's meshes drawn one by one, in scene order.
   const std::vector<const MeshDraw*>& loose() const { return loose_; }
   const std::vector<MergedMesh>& merged() const { return merged_; }
+  const std::vector<Occluder>& occluders() const { return occluders_; }
   // Whether merged() changed in the last update.
   bool rebuilt() const { return rebuilt_; }
 
@@ -62,6 +80,7 @@ class StaticBatches {
   std::map<const void*, Tracked> tracked_;
   std::vector<const MeshDraw*> loose_;
   std::vector<MergedMesh> merged_;
+  std::vector<Occluder> occluders_;
   int framesSinceRebuild_ = 0;
   bool rebuilt_ = false;
 };

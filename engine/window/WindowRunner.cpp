@@ -38,6 +38,13 @@ std::string fpsLine(long long frames, double wallSeconds) {
   return text;
 }
 
+std::string trianglesLine(long long triangles, long long frames) {
+  char text[64];
+  std::snprintf(text, sizeof text, "scene triangles per frame: %.0f\n",
+                frames > 0 ? static_cast<double>(triangles) / static_cast<double>(frames) : 0.0);
+  return text;
+}
+
 }  // namespace
 
 int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowSettings& settings) {
@@ -70,6 +77,7 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
         {static_cast<float>((*v)[0]), static_cast<float>((*v)[1]), static_cast<float>((*v)[2])},
         {static_cast<float>((*v)[3]), static_cast<float>((*v)[4]), 0}};
   FrameStats stats;
+  long long triangles = 0;
   const auto started = WallClock::now();
   auto last = started;
   const char* reason = nullptr;
@@ -89,6 +97,7 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
     if (input.touchSeen()) appendOnScreenJoystick(context.input(), size.width, size.height, ui);
     renderer.drawFrame(collectScene(context.world(), size.width, size.height, viewpoint), ui,
                        size.width, size.height);
+    triangles += renderer.sceneTriangles();
     reason = session.endReason();
     if (reason && !options.screenshotPath.empty()) {
       if (std::string error = writePng(options.screenshotPath, renderer.readFrame());
@@ -102,7 +111,8 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
   }
   const double wall = secondsSince(started);
   const int finished = session.finish(reason, stats, wall);
-  if (options.stats) std::cout << fpsLine(stats.frames(), wall);
+  if (options.stats)
+    std::cout << fpsLine(stats.frames(), wall) << trianglesLine(triangles, stats.frames());
   return status ? status : finished;
 }
 

@@ -68,4 +68,16 @@ void GlMesh::draw() const {
   glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
 }
 
+void GlMesh::drawRuns(const std::vector<int>& firsts, const std::vector<int>& counts) const {
+  if (!vao_ || counts.empty()) return;
+  std::vector<const void*> offsets;
+  offsets.reserve(firsts.size());
+  for (int first : firsts)
+    offsets.push_back(
+        reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)));
+  glBindVertexArray(vao_);
+  glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
+                      static_cast<GLsizei>(counts.size()));
+}
+
 }  // namespace cradle

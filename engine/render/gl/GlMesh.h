@@ -2,6 +2,8 @@
 // A mesh in buffers of the OpenGL context: positions, normals, texture coordinates and
 // colours at attribute locations 0 to 3, indexed triangles.
 
+#include <vector>
+
 #include "engine/render/PrimitiveMeshes.h"
 
 namespace cradle {
@@ -17,6 +19,9 @@ class GlMesh {
   GlMesh& operator=(const GlMesh&) = delete;
 
   void draw() const;
+  // Runs of triangles, each `counts[i]` indices from index `firsts[i]`, in one call.
+  void drawRuns(const std::vector<int>& firsts, const std::vector<int>& counts) const;
+  int triangles() const { return indexCount_ / 3; }
 
  private:
   void release();

@@ -127,9 +127,11 @@ void GlRenderer::drawFrame(const SceneView& scene, const std::vector<UiDraw>& ui
     log_.error("window: the driver refused the scene's offscreen picture; the scene is not drawn");
     targetRefused_ = true;
   }
+  sceneTriangles_ = 0;
   if (drawScene) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene_.draw(scene, sceneW, sceneH);
+    sceneTriangles_ = scene_.triangles();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);

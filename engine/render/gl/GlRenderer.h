@@ -39,6 +39,8 @@ class GlRenderer final : public Renderer {
   void drawFrame(const SceneView& scene, const std::vector<UiDraw>& ui, int width,
                  int height) override;
   FramePixels readFrame() override;
+  // The scene's triangles in the last frame (GlSceneRenderer::triangles), 0 without a scene.
+  long long sceneTriangles() const { return sceneTriangles_; }
 
  private:
   // A program for screen boxes and its uniform locations, looked up once.
@@ -67,6 +69,7 @@ class GlRenderer final : public Renderer {
   TextCache textCache_;
   int width_ = 0, height_ = 0;
   bool targetRefused_ = false;
+  long long sceneTriangles_ = 0;
 };
 
 }  // namespace cradle

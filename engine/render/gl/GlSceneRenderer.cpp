@@ -32,6 +32,7 @@ void setMatrix(int location, const Mat4& m) {
 
 GlSceneRenderer::~GlSceneRenderer() {
   glDeleteFramebuffers(1, &shadowFbo_);
+  glDeleteRenderbuffers(1, &shadowDepth_);
   glDeleteTextures(1, &shadowMap_);
   glDeleteTextures(1, &noShadow_);
 }
@@ -72,9 +73,15 @@ std::string GlSceneRenderer::init() {
   const float far = 1;
   noShadow_ = depthTexture(1, &far);
   shadowMap_ = depthTexture(kShadowMapSize, nullptr);
+  // The light's view is drawn into a buffer of its own and copied into the texture the
+  // scene samples: llvmpipe takes about half a millisecond every frame before its first
+  // draw that samples a texture once drawn into, however long ago, and none for a copy.
+  glGenRenderbuffers(1, &shadowDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, shadowDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
   glGenFramebuffers(1, &shadowFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, shadowDepth_);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
@@ -94,7 +101,7 @@ const GlMesh& GlSceneRenderer::meshOf(PrimitiveMesh mesh, Pose pose) {
 void GlSceneRenderer::uploadMerged() {
   merged_.clear();
   for (const MergedMesh& m : batches_.merged())
-    merged_.push_back({GlMesh(m.mesh), m.texture, m.bounds, m.castsShadows});
+    merged_.push_back({GlMesh(m.mesh), m.texture, m.bounds, m.castsShadows, m.pieces});
 }
 
 void GlSceneRenderer::drawShadowMap(Vec3 lightDirection) {
@@ -122,6 +129,8 @@ void GlSceneRenderer::drawShadowMap(Vec3 lightDirection) {
   for (const Merged& m : merged_)
     if (m.castsShadows) m.mesh.draw();
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kShadowMapSize, kShadowMapSize);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
@@ -157,9 +166,14 @@ void GlSceneRenderer::draw(const SceneView& scene, int width, int height) {
 
   // The merged meshes are in world space and their colours are in their vertices.
   const Frustum frustum(*scene.viewProjection);
+  occlusion_.begin(*scene.viewProjection, scene.eye,
+                   static_cast<float>(width) / static_cast<float>(height));
+  for (const Occluder& o : batches_.occluders())
+    if (frustum.canSee(o.bounds)) occlusion_.addBox(o.model);
+  const auto shows = [&](const Bounds& b) { return frustum.canSee(b) && !occlusion_.hides(b); };
   std::vector<std::pair<float, const Merged*>> visible;
   for (const Merged& m : merged_)
-    if (frustum.canSee(m.bounds)) visible.emplace_back(distanceTo(m.bounds, scene.eye), &m);
+    if (shows(m.bounds)) visible.emplace_back(distanceTo(m.bounds, scene.eye), &m);
   std::sort(visible.begin(), visible.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   setMatrix(u_.model, Mat4{});
@@ -169,14 +183,13 @@ void GlSceneRenderer::draw(const SceneView& scene, int width, int height) {
   glUniform1f(u_.alpha, 1);
   glUniform2f(u_.uvOffset, 0, 0);
   glUniform1f(u_.textureScale, 0);
-  for (const auto& [distance, m] : visible) {
-    glBindTexture(GL_TEXTURE_2D, textures_.get(m->texture));
-    m->mesh.draw();
-  }
+  triangles_ = 0;
+  for (const auto& [distance, m] : visible)
+    drawPieces(*m, shows);
 
   std::vector<const MeshDraw*> seeThrough;
   for (const MeshDraw* d : batches_.loose()) {
-    if (!frustum.canSee(transformedBounds(d->model, MeshLibrary::halfExtent(d->mesh)))) continue;
+    if (!shows(transformedBounds(d->model, MeshLibrary::halfExtent(d->mesh)))) continue;
     if (d->color.a < 1)
       seeThrough.push_back(d);
     else
@@ -193,6 +206,27 @@ void GlSceneRenderer::draw(const SceneView& scene, int width, int height) {
   glBindVertexArray(0);
 }
 
+template <typename Shows>
+void GlSceneRenderer::drawPieces(const Merged& m, const Shows& shows) {
+  runFirsts_.clear();
+  runCounts_.clear();
+  for (const MergedPiece& piece : m.pieces) {
+    if (!shows(piece.bounds)) continue;
+    const auto first = static_cast<int>(piece.firstIndex);
+    const auto count = static_cast<int>(piece.indexCount);
+    if (!runCounts_.empty() && runFirsts_.back() + runCounts_.back() == first)
+      runCounts_.back() += count;
+    else {
+      runFirsts_.push_back(first);
+      runCounts_.push_back(count);
+    }
+    triangles_ += count / 3;
+  }
+  if (runCounts_.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, textures_.get(m.texture));
+  m.mesh.drawRuns(runFirsts_, runCounts_);
+}
+
 void GlSceneRenderer::drawLoose(const MeshDraw& draw) {
   const Mat4& m = draw.model;
   setMatrix(u_.model, m);
@@ -207,7 +241,9 @@ void GlSceneRenderer::drawLoose(const MeshDraw& draw) {
   // A mirroring matrix turns the triangles' winding round.
   glFrontFace(dot(cross(x, y), z) < 0 ? GL_CCW : GL_CW);
   glBindTexture(GL_TEXTURE_2D, textures_.get(draw.texture));
-  meshOf(draw.mesh, draw.pose).draw();
+  const GlMesh& mesh = meshOf(draw.mesh, draw.pose);
+  mesh.draw();
+  triangles_ += mesh.triangles();
   glFrontFace(GL_CW);
 }
 

@@ -98,6 +98,41 @@ TEST_F(StaticBatchesTest, MergedVerticesAreInWorldSpaceWithTheirColourBaked) {
   }
 }
 
+TEST_F(StaticBatchesTest, EachMergedMeshKnowsItsPiecesAndBigBoxesOcclude) {
+  int wall = 0, ball = 0;
+  draws[1].model = draws[1].model * Mat4::scaling({0.5f, 0.5f, 0.5f});  // too small to hide much
+  draws.push_back(box(&wall, {0, 1.4f, 2}));
+  draws.back().model = draws.back().model * Mat4::scaling({4, 2.8f, 0.2f});
+  draws.push_back(box(&ball, {2, 0, 0}));
+  draws.back().mesh = PrimitiveMesh::Sphere;
+  draws.back().model = draws.back().model * Mat4::scaling({3, 3, 3});  // big, but not a box
+  frames(kSettle + 1);
+  ASSERT_EQ(batches.merged().size(), 1u);
+  const MergedMesh& m = batches.merged()[0];
+  ASSERT_EQ(m.pieces.size(), 4u);
+  std::uint32_t next = 0;
+  for (const MergedPiece& piece : m.pieces) {
+    EXPECT_EQ(piece.firstIndex, next) << "pieces follow one another";
+    next += piece.indexCount;
+    for (std::uint32_t i = piece.firstIndex; i < next; ++i) {
+      const Vec3 p = m.mesh.vertices[m.mesh.indices[i]].position;
+      EXPECT_TRUE(p.x >= piece.bounds.lo.x - 1e-5f && p.x <= piece.bounds.hi.x + 1e-5f &&
+                  p.z >= piece.bounds.lo.z - 1e-5f && p.z <= piece.bounds.hi.z + 1e-5f);
+    }
+  }
+  EXPECT_EQ(next, m.mesh.indices.size());
+  // The unit box and the wall; the wall's bounds as drawn.
+  ASSERT_EQ(batches.occluders().size(), 2u);
+  bool sawWall = false;
+  for (const Occluder& o : batches.occluders())
+    if (o.bounds.hi.y > 2.7f) {
+      sawWall = true;
+      EXPECT_NEAR(o.bounds.lo.x, -2, 1e-5f);
+      EXPECT_NEAR(o.bounds.hi.z, 2.1f, 1e-5f);
+    }
+  EXPECT_TRUE(sawWall);
+}
+
 TEST(SurfaceUv, TexturesLieFlatInMetresAcrossEachFace) {
   float u = 0, v = 0;
   surfaceUv({3, 0.5f, -2}, {0, 1, 0}, 1.5f, u, v);  // a floor: x and z
