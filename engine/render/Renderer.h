@@ -19,9 +19,11 @@ struct FramePixels {
 class Renderer {
  public:
   virtual ~Renderer() = default;
-  // Draws into a drawable of the given size in pixels; the interface lies over the scene.
-  virtual void drawFrame(const SceneView& scene, const std::vector<UiDraw>& ui, int width,
-                         int height) = 0;
+  // A frame in two halves, into a drawable of the given size in pixels: the scene, which
+  // the driver may go on drawing while the caller gathers the interface, then the interface
+  // over it.
+  virtual void drawScene(const SceneView& scene, int width, int height) = 0;
+  virtual void drawInterface(const std::vector<UiDraw>& ui) = 0;
   // The frame drawn last, before it is shown.
   virtual FramePixels readFrame() = 0;
 };

@@ -91,12 +91,13 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
     session.runFrame(dt);
 
     const PixelSize size = window.drawableSize();
+    renderer.drawScene(collectScene(context.world(), size.width, size.height, viewpoint),
+                       size.width, size.height);
     // A viewpoint shows the house alone.
     std::vector<UiDraw> ui = viewpoint ? std::vector<UiDraw>{} : collectUi(context.world());
     if (settings.overlay && !viewpoint) settings.overlay->draw(context, ui);
     if (input.touchSeen()) appendOnScreenJoystick(context.input(), size.width, size.height, ui);
-    renderer.drawFrame(collectScene(context.world(), size.width, size.height, viewpoint), ui,
-                       size.width, size.height);
+    renderer.drawInterface(ui);
     triangles += renderer.sceneTriangles();
     reason = session.endReason();
     if (reason && !options.screenshotPath.empty()) {

@@ -113,8 +113,7 @@ std::string GlRenderer::init() {
   return {};
 }
 
-void GlRenderer::drawFrame(const SceneView& scene, const std::vector<UiDraw>& ui, int width,
-                           int height) {
+void GlRenderer::drawScene(const SceneView& scene, int width, int height) {
   width_ = width;
   height_ = height;
   glClearColor(0.93f, 0.87f, 0.8f, 1);
@@ -128,16 +127,22 @@ void GlRenderer::drawFrame(const SceneView& scene, const std::vector<UiDraw>& ui
     targetRefused_ = true;
   }
   sceneTriangles_ = 0;
+  sceneDrawn_ = drawScene;
   if (drawScene) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene_.draw(scene, sceneW, sceneH);
     sceneTriangles_ = scene_.triangles();
+    glFlush();  // the driver's threads start on it now
   }
+}
+
+void GlRenderer::drawInterface(const std::vector<UiDraw>& ui) {
+  const int width = width_, height = height_;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(quadVao_);
-  if (drawScene) {
+  if (sceneDrawn_) {
     // Covers the whole window, so the window is not cleared first.
     glDisable(GL_BLEND);
     use(plain_);

@@ -36,8 +36,8 @@ class GlRenderer final : public Renderer {
   // font is logged and only leaves the texts out.
   std::string init();
 
-  void drawFrame(const SceneView& scene, const std::vector<UiDraw>& ui, int width,
-                 int height) override;
+  void drawScene(const SceneView& scene, int width, int height) override;
+  void drawInterface(const std::vector<UiDraw>& ui) override;
   FramePixels readFrame() override;
   // The scene's triangles in the last frame (GlSceneRenderer::triangles), 0 without a scene.
   long long sceneTriangles() const { return sceneTriangles_; }
@@ -70,6 +70,7 @@ class GlRenderer final : public Renderer {
   int width_ = 0, height_ = 0;
   bool targetRefused_ = false;
   long long sceneTriangles_ = 0;
+  bool sceneDrawn_ = false;  // by the last drawScene
 };
 
 }  // namespace cradle
