@@ -1,6 +1,7 @@
 #include "engine/physics/ClosestPoints.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace cradle {
@@ -94,6 +95,24 @@ SegmentBoxApproach segmentBoxApproach(Vec3 from, Vec3 to, Vec3 full, float round
 Vec3 closestInBox(Vec3 p, Vec3 half) {
   return {std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y),
           std::clamp(p.z, -half.z, half.z)};
+}
+
+std::optional<std::pair<float, float>> clipToSlabs(Vec3 from, Vec3 d, Vec3 bound, int axes) {
+  float t0 = 0, t1 = 1;
+  for (int j = 0; j < 3; ++j) {
+    if (!(axes & (1 << j))) continue;
+    const float o = from[j], v = d[j], e = bound[j];
+    if (v == 0) {
+      if (std::abs(o) > e) return std::nullopt;
+      continue;
+    }
+    float a = (-e - o) / v, b = (e - o) / v;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return std::nullopt;
+  }
+  return std::pair{t0, t1};
 }
 
 }  // namespace cradle

@@ -5,6 +5,9 @@
 // radius, as the physics library sees a box with a collision margin. The rounded box's
 // closest points then lie `rounding` out from those of that smaller core.
 
+#include <optional>
+#include <utility>
+
 #include "engine/math/Vec3.h"
 
 namespace cradle {
@@ -23,6 +26,10 @@ struct SegmentBoxApproach {
   float distance2 = 0;  // squared, from the segment to the core
 };
 SegmentBoxApproach segmentBoxApproach(Vec3 from, Vec3 to, Vec3 full, float rounding);
+
+// The stretch [t0, t1] of 0..1 along from + t * d that lies within |x| <= bound on each axis
+// whose bit is set in `axes`; nothing when no part of it does.
+std::optional<std::pair<float, float>> clipToSlabs(Vec3 from, Vec3 d, Vec3 bound, int axes = 7);
 
 // The point of the box of half extents `half` nearest to `p`.
 Vec3 closestInBox(Vec3 p, Vec3 half);

@@ -60,19 +60,9 @@ std::optional<float> enterCapsule(Vec3 o, Vec3 d, int axis, float lo, float hi, 
 // box's edges) and corners. Enter the grown square box first; where that entry lies beyond
 // the box on two or three axes, the rounded edges meeting there decide.
 std::optional<float> enterRoundedBox(Vec3 o, Vec3 d, Vec3 h, float r) {
-  float enter = 0, leave = 1;
-  for (int a = 0; a < 3; ++a) {
-    const float p = o[a], v = d[a], e = h[a] + r;
-    if (v == 0) {
-      if (std::abs(p) > e) return std::nullopt;
-      continue;
-    }
-    float t0 = (-e - p) / v, t1 = (e - p) / v;
-    if (t0 > t1) std::swap(t0, t1);
-    enter = std::max(enter, t0);
-    leave = std::min(leave, t1);
-    if (enter > leave) return std::nullopt;
-  }
+  const auto inside = clipToSlabs(o, d, h + Vec3{r, r, r});
+  if (!inside) return std::nullopt;
+  const float enter = inside->first;
   const Vec3 q = o + d * enter;
   std::array<int, 3> beyond{};
   int count = 0;

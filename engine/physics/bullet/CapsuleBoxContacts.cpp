@@ -56,26 +56,6 @@ std::optional<CapsuleBoxContact> ballContact(const Pair& pair, Vec3 p) {
   return CapsuleBoxContact{q + n * pair.rounding, n, length - pair.radius - pair.rounding};
 }
 
-// The stretch [t0, t1] of the segment within |x_j| <= bound_j for each axis j in `axes`
-// (bits); nothing when there is none.
-std::optional<std::pair<float, float>> clip(const Pair& pair, int axes, Vec3 bound) {
-  float t0 = 0, t1 = 1;
-  for (int j = 0; j < 3; ++j) {
-    if (!(axes & (1 << j))) continue;
-    const float o = pair.from[j], v = pair.d[j], e = bound[j];
-    if (v == 0) {
-      if (std::abs(o) > e) return std::nullopt;
-      continue;
-    }
-    float a = (-e - o) / v, b = (e - o) / v;
-    if (a > b) std::swap(a, b);
-    t0 = std::max(t0, a);
-    t1 = std::min(t1, b);
-    if (t0 > t1) return std::nullopt;
-  }
-  return std::pair{t0, t1};
-}
-
 // The contacts at two places on the segment, the deeper first.
 struct Ends {
   CapsuleBoxContact c[2];
@@ -94,7 +74,7 @@ void reportApart(const Pair& pair, const CapsuleBoxContact& closest, CapsuleBoxC
   for (int j = 0; j < 3; ++j)
     if (std::abs(closest.normal[j]) <= kAlong) lateral |= 1 << j;
   const Vec3 bound = pair.core + Vec3{slack, slack, slack};
-  const auto stretch = clip(pair, lateral, bound);
+  const auto stretch = clipToSlabs(pair.from, pair.d, bound, lateral);
   const auto a = stretch ? ballContact(pair, pair.at(stretch->first)) : std::nullopt;
   const auto b = stretch ? ballContact(pair, pair.at(stretch->second)) : std::nullopt;
   if (!a || !b) {
@@ -175,7 +155,7 @@ void reportInside(const Pair& pair, float t, CapsuleBoxContacts& out) {
   const int i = way.axis;
   const float side = way.normal[i];
   const int lateral = 7 & ~(1 << i);
-  const auto stretch = clip(pair, lateral, pair.core);
+  const auto stretch = clipToSlabs(pair.from, pair.d, pair.core, lateral);
   const float ts[2] = {stretch ? stretch->first : t, stretch ? stretch->second : t};
   Ends ends;
   for (int k = 0; k < 2; ++k) {
