@@ -18,6 +18,8 @@ struct Mat4 {
 
   Mat4 operator*(const Mat4& o) const;
   Vec3 transformPoint(Vec3 p) const;  // with the perspective divide
+  // Column c's first three rows: an axis of a model matrix, or (c = 3) its translation.
+  Vec3 column(int c) const { return {at(0, c), at(1, c), at(2, c)}; }
   bool operator==(const Mat4&) const = default;
 
   static Mat4 translation(Vec3 t);

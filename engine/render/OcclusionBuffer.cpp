@@ -30,10 +30,6 @@ int cellOf(float v, int size) {
   return static_cast<int>(std::floor(std::clamp(v, -1.f, static_cast<float>(size))));
 }
 
-Vec3 column(const Mat4& m, int c) {
-  return {m.at(0, c), m.at(1, c), m.at(2, c)};
-}
-
 }  // namespace
 
 void OcclusionBuffer::begin(const Mat4& viewProjection, Vec3 eye, float aspect) {
@@ -45,8 +41,8 @@ void OcclusionBuffer::begin(const Mat4& viewProjection, Vec3 eye, float aspect) 
 }
 
 void OcclusionBuffer::addBox(const Mat4& model) {
-  const Vec3 centre = column(model, 3);
-  const Vec3 axes[3] = {column(model, 0) * 0.5f, column(model, 1) * 0.5f, column(model, 2) * 0.5f};
+  const Vec3 centre = model.column(3);
+  const Vec3 axes[3] = {model.column(0) * 0.5f, model.column(1) * 0.5f, model.column(2) * 0.5f};
   for (int a = 0; a < 3; ++a)
     for (float side : {-1.f, 1.f}) {
       const Vec3 out = axes[a] * side;
@@ -65,14 +61,16 @@ void OcclusionBuffer::addFace(const Vec3 (&corners)[4]) {
   for (size_t i = 0; i < 4; ++i)
     clip[i] = toClip(viewProjection_, corners[i]);
   // Cut off what lies behind the near plane: a wall beside the camera reaches behind it.
-  std::vector<Point> polygon;
+  Polygon polygon;
   for (size_t i = 0; i < 4; ++i) {
     const Clip& p = clip[i];
     const Clip& q = clip[(i + 1) % 4];
     const float dp = nearSide(p), dq = nearSide(q);
+    // A point on the near plane itself has no finite place on screen worth keeping.
     auto project = [&](const Clip& c) {
-      polygon.push_back({(c.x / c.w * 0.5f + 0.5f) * static_cast<float>(width_),
-                         (c.y / c.w * 0.5f + 0.5f) * static_cast<float>(height_), 1 / c.w});
+      const Point at{(c.x / c.w * 0.5f + 0.5f) * static_cast<float>(width_),
+                     (c.y / c.w * 0.5f + 0.5f) * static_cast<float>(height_), 1 / c.w};
+      if (std::isfinite(at.invW) && at.invW > 0) polygon.points[polygon.size++] = at;
     };
     if (dp >= 0) project(p);
     if ((dp >= 0) != (dq >= 0)) {
@@ -81,16 +79,12 @@ void OcclusionBuffer::addFace(const Vec3 (&corners)[4]) {
                p.w + (q.w - p.w) * t});
     }
   }
-  // A point on the near plane itself has no finite place on screen worth keeping.
-  polygon.erase(
-      std::remove_if(polygon.begin(), polygon.end(),
-                     [](const Point& p) { return !std::isfinite(p.invW) || p.invW <= 0; }),
-      polygon.end());
-  if (polygon.size() >= 3) fill(polygon);
+  if (polygon.size >= 3) fill(polygon);
 }
 
-void OcclusionBuffer::fill(const std::vector<Point>& polygon) {
-  const size_t n = polygon.size();
+void OcclusionBuffer::fill(const Polygon& face) {
+  const size_t n = face.size;
+  const auto& polygon = face.points;
   double area = 0;
   for (size_t i = 0; i < n; ++i) {
     const Point &p = polygon[i], &q = polygon[(i + 1) % n];
@@ -103,7 +97,7 @@ void OcclusionBuffer::fill(const std::vector<Point>& polygon) {
   struct Edge {
     float a, b, c;
   };
-  std::vector<Edge> edges(n);
+  std::array<Edge, 5> edges{};
   for (size_t i = 0; i < n; ++i) {
     const Point &p = polygon[i], &q = polygon[(i + 1) % n];
     const float a = -(q.y - p.y) * orient, b = (q.x - p.x) * orient;
@@ -129,7 +123,8 @@ void OcclusionBuffer::fill(const std::vector<Point>& polygon) {
   const float d0 = o.invW - dx * o.x - dy * o.y;
 
   float minX = polygon[0].x, maxX = minX, minY = polygon[0].y, maxY = minY;
-  for (const Point& v : polygon) {
+  for (size_t i = 0; i < n; ++i) {
+    const Point& v = polygon[i];
     minX = std::min(minX, v.x);
     maxX = std::max(maxX, v.x);
     minY = std::min(minY, v.y);
@@ -146,8 +141,9 @@ void OcclusionBuffer::fill(const std::vector<Point>& polygon) {
     for (int x = x0; x <= x1; ++x) {
       const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
       bool covered = true;
-      for (const Edge& e : edges)
-        if (e.a * cx + e.b * cy + e.c < 0.5f * (std::abs(e.a) + std::abs(e.b))) {
+      for (size_t i = 0; i < n; ++i)
+        if (const Edge& e = edges[i];
+            e.a * cx + e.b * cy + e.c < 0.5f * (std::abs(e.a) + std::abs(e.b))) {
           covered = false;
           break;
         }

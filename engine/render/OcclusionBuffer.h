@@ -8,6 +8,8 @@
 // rectangle touches holds something nearer than the shape's nearest point. So nothing
 // that shows is ever skipped; a shape seen through a gap of less than a cell stays drawn.
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/Frustum.h"
@@ -33,9 +35,14 @@ class OcclusionBuffer {
   struct Point {
     float x, y, invW;  // cells across and up; 1 / the view depth
   };
+  // A face on screen: four corners, one more where the near plane cuts a corner off.
+  struct Polygon {
+    std::array<Point, 5> points;
+    size_t size = 0;
+  };
 
   void addFace(const Vec3 (&corners)[4]);
-  void fill(const std::vector<Point>& polygon);
+  void fill(const Polygon& polygon);
 
   Mat4 viewProjection_;
   Vec3 eye_;

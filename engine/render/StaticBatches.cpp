@@ -14,15 +14,10 @@ bool sameLook(const MeshDraw& a, const MeshDraw& b) {
          a.castsShadows == b.castsShadows && a.texture == b.texture;
 }
 
-Vec3 column(const Mat4& m, int c) {
-  return {m.at(0, c), m.at(1, c), m.at(2, c)};
-}
-
 // An opaque box whose biggest face reaches kOccluderArea.
 bool occludes(const MeshDraw& d) {
   if (d.mesh != PrimitiveMesh::Box) return false;
-  float e[3] = {column(d.model, 0).length(), column(d.model, 1).length(),
-                column(d.model, 2).length()};
+  float e[3] = {d.model.column(0).length(), d.model.column(1).length(), d.model.column(2).length()};
   std::sort(std::begin(e), std::end(e));
   return e[1] * e[2] >= StaticBatches::kOccluderArea;
 }
@@ -93,7 +88,7 @@ void StaticBatches::rebuild() {
     const MeshDraw& d = t.look;
     if (occludes(d))
       occluders_.push_back({d.model, transformedBounds(d.model, {0.5f, 0.5f, 0.5f})});
-    const Vec3 at = column(d.model, 3);
+    const Vec3 at = d.model.column(3);
     const Key key{static_cast<int>(std::floor(at.x / kCellSize)),
                   static_cast<int>(std::floor(at.z / kCellSize)), d.texture, d.castsShadows};
     MergedMesh& into = byKey[key];
@@ -109,8 +104,8 @@ void StaticBatches::rebuild() {
 void StaticBatches::merge(const MeshDraw& d, MergedMesh& into) {
   const MeshData& mesh = meshes_.get(d.mesh, d.pose);
   const std::array<float, 9> n = normalMatrix(d.model);
-  const Vec3 scaleOf{column(d.model, 0).length(), column(d.model, 1).length(),
-                     column(d.model, 2).length()};
+  const Vec3 scaleOf{d.model.column(0).length(), d.model.column(1).length(),
+                     d.model.column(2).length()};
   const auto base = static_cast<std::uint32_t>(into.mesh.vertices.size());
   MergedPiece piece;
   piece.firstIndex = static_cast<std::uint32_t>(into.mesh.indices.size());
@@ -130,7 +125,7 @@ void StaticBatches::merge(const MeshDraw& d, MergedMesh& into) {
     into.mesh.vertices.push_back(v);
   }
   // A mirroring matrix turns the triangles' winding round; keep them facing outwards.
-  const float det = dot(cross(column(d.model, 0), column(d.model, 1)), column(d.model, 2));
+  const float det = dot(cross(d.model.column(0), d.model.column(1)), d.model.column(2));
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
     if (det < 0)

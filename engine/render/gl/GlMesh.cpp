@@ -68,16 +68,27 @@ void GlMesh::draw() const {
   glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
 }
 
-void GlMesh::drawRuns(const std::vector<int>& firsts, const std::vector<int>& counts) const {
-  if (!vao_ || counts.empty()) return;
-  std::vector<const void*> offsets;
-  offsets.reserve(firsts.size());
-  for (int first : firsts)
-    offsets.push_back(
+void GlMesh::IndexRuns::clear() {
+  starts.clear();
+  counts.clear();
+}
+
+void GlMesh::IndexRuns::add(std::uint32_t first, std::uint32_t count) {
+  if (!counts.empty() && first == end_) {
+    counts.back() += static_cast<int>(count);
+  } else {
+    starts.push_back(
         reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)));
+    counts.push_back(static_cast<int>(count));
+  }
+  end_ = first + count;
+}
+
+void GlMesh::drawRuns(const IndexRuns& runs) const {
+  if (!vao_ || runs.counts.empty()) return;
   glBindVertexArray(vao_);
-  glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
-                      static_cast<GLsizei>(counts.size()));
+  glMultiDrawElements(GL_TRIANGLES, runs.counts.data(), GL_UNSIGNED_INT, runs.starts.data(),
+                      static_cast<GLsizei>(runs.counts.size()));
 }
 
 }  // namespace cradle

@@ -208,23 +208,15 @@ void GlSceneRenderer::draw(const SceneView& scene, int width, int height) {
 
 template <typename Shows>
 void GlSceneRenderer::drawPieces(const Merged& m, const Shows& shows) {
-  runFirsts_.clear();
-  runCounts_.clear();
+  runs_.clear();
   for (const MergedPiece& piece : m.pieces) {
     if (!shows(piece.bounds)) continue;
-    const auto first = static_cast<int>(piece.firstIndex);
-    const auto count = static_cast<int>(piece.indexCount);
-    if (!runCounts_.empty() && runFirsts_.back() + runCounts_.back() == first)
-      runCounts_.back() += count;
-    else {
-      runFirsts_.push_back(first);
-      runCounts_.push_back(count);
-    }
-    triangles_ += count / 3;
+    runs_.add(piece.firstIndex, piece.indexCount);
+    triangles_ += piece.indexCount / 3;
   }
-  if (runCounts_.empty()) return;
+  if (runs_.counts.empty()) return;
   glBindTexture(GL_TEXTURE_2D, textures_.get(m.texture));
-  m.mesh.drawRuns(runFirsts_, runCounts_);
+  m.mesh.drawRuns(runs_);
 }
 
 void GlSceneRenderer::drawLoose(const MeshDraw& draw) {
@@ -234,8 +226,7 @@ void GlSceneRenderer::drawLoose(const MeshDraw& draw) {
   glUniform4f(u_.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
   glUniform1f(u_.alpha, draw.color.a);
   glUniform2f(u_.uvOffset, draw.textureOffset.x, draw.textureOffset.y);
-  const Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, y{m.at(0, 1), m.at(1, 1), m.at(2, 1)},
-      z{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
+  const Vec3 x = m.column(0), y = m.column(1), z = m.column(2);
   glUniform3f(u_.scale, x.length(), y.length(), z.length());
   glUniform1f(u_.textureScale, draw.textureScale);
   // A mirroring matrix turns the triangles' winding round.

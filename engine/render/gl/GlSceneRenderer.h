@@ -71,7 +71,7 @@ class GlSceneRenderer {
   Mat4 shadowMatrix_;
   Vec3 shadowLight_;
   OcclusionBuffer occlusion_;
-  std::vector<int> runFirsts_, runCounts_;
+  GlMesh::IndexRuns runs_;  // of the merged mesh being drawn
   long long triangles_ = 0;
 };
 
