@@ -137,16 +137,15 @@ void GlRenderer::drawScene(const SceneView& scene, int width, int height) {
 }
 
 void GlRenderer::drawInterface(const std::vector<UiDraw>& ui) {
-  const int width = width_, height = height_;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(quadVao_);
   if (sceneDrawn_) {
     // Covers the whole window, so the window is not cleared first.
     glDisable(GL_BLEND);
     use(plain_);
-    drawQuad(plain_, {0, 0, static_cast<float>(width), static_cast<float>(height)}, {1, 1, 1, 1},
+    drawQuad(plain_, {0, 0, static_cast<float>(width_), static_cast<float>(height_)}, {1, 1, 1, 1},
              sceneTarget_.colorTexture(), kFramebufferUv);
   } else {
     glClear(GL_COLOR_BUFFER_BIT);
