@@ -53,7 +53,7 @@ BulletScene::State::~State() {
   // Normally every collider and body has left already; a scene torn down early still
   // leaves the Bullet world without dangling objects.
   for (auto& c : colliders)
-    if (c->object) world.removeCollisionObject(c->object.get());
+    if (c->object) leaveBroadphase(*this, *c->object);
   for (auto& b : bodies)
     world.removeRigidBody(b->body.get());
 }

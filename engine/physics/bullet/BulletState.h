@@ -156,6 +156,9 @@ struct BulletScene::State {
 };
 
 // Sync stages (BulletSync.cpp), used by the step and by the casts.
+// A collider's own collision object joins and leaves the broad phase (not the world's list).
+void enterBroadphase(BulletScene::State& s, btCollisionObject& object, int group);
+void leaveBroadphase(BulletScene::State& s, btCollisionObject& object);
 void detach(BulletScene::State& s, ColliderRecord& c);
 void rebuildBody(BulletScene::State& s, BodyRecord& b);
 // One setting of a built body, in place.

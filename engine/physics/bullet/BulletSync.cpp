@@ -72,7 +72,7 @@ std::unique_ptr<btCollisionObject> makeObject(BulletScene::State& s, ColliderRec
   object->setUserPointer(&c);
   object->setUserIndex(kColliderObject);
   if (!c.body) place(*object, worldPoseOf(*c.collider));
-  s.world.addCollisionObject(object.get(), g, group::maskOf(g));
+  enterBroadphase(s, *object, g);
   return object;
 }
 
@@ -153,14 +153,14 @@ bool syncColliders(BulletScene::State& s) {
         c.body->compound->removeChildShape(c.shape.get());
         c.body->rebuild = true;
       }
-      if (c.object) s.world.removeCollisionObject(c.object.get());
+      if (c.object) leaveBroadphase(s, *c.object);
       buildShape(s, c, geometry);
       if (c.object) {
         c.object->setCollisionShape(c.shape.get());
         const int g = c.body      ? group::kMovingTrigger
                       : c.trigger ? group::kStaticTrigger
                                   : group::kStatic;
-        s.world.addCollisionObject(c.object.get(), g, group::maskOf(g));
+        enterBroadphase(s, *c.object, g);
       }
     }
     if (c.body) {
@@ -218,9 +218,29 @@ void syncBody(BulletScene::State& s, BodyRecord& b) {
 
 }  // namespace
 
+// Bullet's world walks its list of collision objects several times a step (boxes, islands,
+// kinematic states). Ours are never simulated and we place them ourselves, so they live in
+// the broad phase only, where the step's pairs and every query find them; the list then
+// holds just the rigid bodies.
+void enterBroadphase(BulletScene::State& s, btCollisionObject& object, int g) {
+  btVector3 low, high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  object.setBroadphaseHandle(s.broadphase.createProxy(low, high,
+                                                      object.getCollisionShape()->getShapeType(),
+                                                      &object, g, group::maskOf(g), &s.dispatcher));
+}
+
+void leaveBroadphase(BulletScene::State& s, btCollisionObject& object) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  s.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &s.dispatcher);
+  s.broadphase.destroyProxy(proxy, &s.dispatcher);
+  object.setBroadphaseHandle(nullptr);
+}
+
 void detach(BulletScene::State& s, ColliderRecord& c) {
   if (c.object) {
-    s.world.removeCollisionObject(c.object.get());
+    leaveBroadphase(s, *c.object);
     c.object.reset();
   }
   if (c.body) {
