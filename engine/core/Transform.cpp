@@ -83,6 +83,16 @@ void Transform::setRotation(Quat world) {
   assignRotation((p ? p->rotation().inverse() * world : world).normalized());
 }
 
+void Transform::setPositionAndRotation(Vec3 position, Quat rotation) {
+  const Transform* p = parent();
+  const Vec3 local = p ? p->inverseTransformPoint(position) : position;
+  const Quat localRotation = (p ? p->rotation().inverse() * rotation : rotation).normalized();
+  const bool changed = !same(local, localPosition_) || !same(localRotation, localRotation_);
+  localPosition_ = local;
+  localRotation_ = localRotation;
+  if (changed) touch();
+}
+
 Vec3 Transform::lossyScale() const {
   const Transform* p = parent();
   return p ? scale(p->lossyScale(), localScale_) : localScale_;

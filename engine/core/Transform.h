@@ -28,6 +28,8 @@ class Transform {
   void setPosition(Vec3 world);
   Quat rotation() const;
   void setRotation(Quat world);
+  // Both at once: one change of the subtree instead of two.
+  void setPositionAndRotation(Vec3 position, Quat rotation);
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
   void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
   Vec3 lossyScale() const;

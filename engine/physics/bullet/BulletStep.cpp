@@ -189,9 +189,8 @@ void BulletScene::step(double dt, StepContacts& out) {
         b.component->isKinematic() ? b.movePosition || b.moveRotation : b.body->isActive();
     if (moved) {
       const btTransform frame = b.objectFrame();
-      Transform& t = b.component->object().transform();
-      t.setPosition(fromBullet(frame.getOrigin()));
-      t.setRotation(fromBullet(frame.getRotation()));
+      b.component->object().transform().setPositionAndRotation(fromBullet(frame.getOrigin()),
+                                                               fromBullet(frame.getRotation()));
       b.movePosition.reset();
       b.moveRotation.reset();
       recordWritten(b);

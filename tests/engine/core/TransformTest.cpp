@@ -48,6 +48,9 @@ TEST_F(TransformTree, WorldValuesGoThroughARotatedScaledParent) {
   expectNear(child->transform().localPosition(), {0, 2, 0});
   child->transform().setRotation(Quat{});
   expectNear(child->transform().localEulerAngles(), {0, 270, 0});
+  child->transform().setPositionAndRotation({10, 0, 2}, Quat::euler({0, 90, 0}));
+  expectNear(child->transform().localPosition(), {-1, 0, 0});
+  expectNear(child->transform().localEulerAngles(), {0, 0, 0});
   expectNear(
       parent->transform().inverseTransformPoint(parent->transform().transformPoint({1, 2, 3})),
       {1, 2, 3});
@@ -169,6 +172,16 @@ TEST_F(TransformTree, VersionGrowsWithEveryChangeOfWorldValuesOnly) {
          leaf->transform().setPosition({5, 5, 5});
        },
        true},
+      {"world position and rotation",
+       [&] {
+         leaf->transform().setPositionAndRotation({1, 2, 3}, Quat::euler({0, 90, 0}));
+       },
+       true},
+      {"same position and rotation again",
+       [&] {
+         leaf->transform().setPositionAndRotation({1, 2, 3}, Quat::euler({0, 90, 0}));
+       },
+       false},
       {"new parent", [&] { world.setParent(*leaf, other, false); }, true},
       {"old ancestor moves",
        [&] {
