@@ -24,7 +24,25 @@ void Transform::touch() {
   ++version_;
   if (watchers_ > 0) ++owner_.world().watchedMoves_;
   for (const auto& child : owner_.children())
-    child->transform().touch();
+    if (child->transform().watchedHere_ > 0) child->transform().touch();
+}
+
+void Transform::watch() {
+  ++watchers_;
+  ++watchedHere_;
+  countWatchesAbove(1);
+}
+
+void Transform::unwatch() {
+  --watchers_;
+  --watchedHere_;
+  countWatchesAbove(-1);
+}
+
+void Transform::countWatchesAbove(int delta) {
+  if (delta == 0) return;
+  for (GameObject* p = owner_.parent(); p; p = p->parent())
+    p->transform().watchedHere_ += delta;
 }
 
 // Writing an equal value is no change: the physics need not look at the object again.

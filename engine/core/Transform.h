@@ -41,15 +41,21 @@ class Transform {
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
 
-  // Grows with every change of this transform's world values: its own edits, an ancestor's,
-  // a new parent. A cache of world values (the physics) compares this one number.
+  // While watched, grows with every change of this transform's world values: its own edits,
+  // an ancestor's, a new parent. A cache of world values (the physics) compares this one
+  // number. An object nobody watches counts only its own edits: a move skips the parts of
+  // the subtree with nothing watched in them.
   std::uint64_t version() const { return version_; }
-  // Marks this transform and its subtree changed.
+  // Marks this transform and the watched part of its subtree changed.
   void touch();
   // While watched (a count: several systems or components may watch one object), every
   // change of this transform's world values is counted by its world (World::watchedMoves).
-  void watch() { ++watchers_; }
-  void unwatch() { --watchers_; }
+  void watch();
+  void unwatch();
+
+  // The world moves an object's watches from its old ancestors to its new ones.
+  void leaveAncestors() { countWatchesAbove(-watchedHere_); }
+  void joinAncestors() { countWatchesAbove(watchedHere_); }
 
  private:
   const Transform* parent() const;
@@ -59,8 +65,11 @@ class Transform {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  void countWatchesAbove(int delta);
+
   std::uint64_t version_ = 0;
-  int watchers_ = 0;
+  int watchers_ = 0;     // of this object
+  int watchedHere_ = 0;  // in this object's subtree, its own included
 };
 
 }  // namespace cradle

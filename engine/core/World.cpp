@@ -81,7 +81,9 @@ void World::setParent(GameObject& object, GameObject* parent, bool keepWorldPosi
   auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &object; });
   std::shared_ptr<GameObject> keep = *it;
   from.erase(it);
+  object.transform().leaveAncestors();
   object.parent_ = parent;
+  object.transform().joinAncestors();
   (parent ? parent->children_ : roots_).push_back(std::move(keep));
   if (parent) object.persistent_ = false;
   object.transform().touch();
@@ -326,6 +328,7 @@ void World::detach(GameObject& object) {
   if (!object.parent_ && unloading_) return;
   auto& from = object.parent_ ? object.parent_->children_ : roots_;
   std::erase_if(from, [&](auto& p) { return p.get() == &object; });
+  object.transform().leaveAncestors();
   object.parent_ = nullptr;
 }
 

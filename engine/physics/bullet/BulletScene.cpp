@@ -129,6 +129,8 @@ bool BulletScene::addBody(RigidBody& component) {
   b->body->setLinearVelocity(toBullet(component.velocity()));
   b->body->setAngularVelocity(toBullet(component.angularVelocity()));
   rebuildBody(s, *b);
+  // Its object's version tells the sync a script or an ancestor moved it.
+  component.object().transform().watch();
   s.bodyIndex[&component] = b.get();
   s.bodyOnObject[object] = b.get();
   s.bodies.push_back(std::move(b));
@@ -146,6 +148,7 @@ void BulletScene::removeBody(RigidBody& component) {
   }
   s.collidersDirty = true;
   s.world.removeRigidBody(b->body.get());
+  component.object().transform().unwatch();
   s.bodyIndex.erase(&component);
   s.bodyOnObject.erase(&component.object());
   std::erase_if(s.bodies, [&](const auto& r) { return r.get() == b; });

@@ -24,6 +24,22 @@ void expectNear(Vec3 actual, Vec3 expected) {
 
 class TransformTree : public ::testing::Test {
  protected:
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool leafChanges;  // its version and the world's count of watched moves
+  };
+  void play(const GameObject& leaf, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      const auto before = leaf.transform().version();
+      const auto movesBefore = world.watchedMoves();
+      step.change();
+      EXPECT_EQ(leaf.transform().version() != before, step.leafChanges);
+      EXPECT_EQ(world.watchedMoves() != movesBefore, step.leafChanges);
+    }
+  }
+
   TestContext ctx;
   World& world = ctx.world();
 };
@@ -141,67 +157,97 @@ TEST_F(TransformTree, VersionGrowsWithEveryChangeOfWorldValuesOnly) {
   GameObject* leaf = world.createObject("Leaf", middle);
   GameObject* other = world.createObject("Other");
   leaf->transform().watch();
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    bool leafChanges;
-  };
-  const std::vector<Step> steps = {
-      {"own position",
-       [&] {
-         leaf->transform().setLocalPosition({1, 0, 0});
-       },
-       true},
-      {"same position again",
-       [&] {
-         leaf->transform().setLocalPosition({1, 0, 0});
-       },
-       false},
-      {"ancestor's rotation",
-       [&] {
-         root->transform().setLocalEulerAngles({0, 30, 0});
-       },
-       true},
-      {"ancestor's scale",
-       [&] {
-         middle->transform().setLocalScale({2, 2, 2});
-       },
-       true},
-      {"world position",
-       [&] {
-         leaf->transform().setPosition({5, 5, 5});
-       },
-       true},
-      {"world position and rotation",
-       [&] {
-         leaf->transform().setPositionAndRotation({1, 2, 3}, Quat::euler({0, 90, 0}));
-       },
-       true},
-      {"same position and rotation again",
-       [&] {
-         leaf->transform().setPositionAndRotation({1, 2, 3}, Quat::euler({0, 90, 0}));
-       },
-       false},
-      {"new parent", [&] { world.setParent(*leaf, other, false); }, true},
-      {"old ancestor moves",
-       [&] {
-         root->transform().setLocalPosition({9, 0, 0});
-       },
-       false},
-      {"new ancestor moves",
-       [&] {
-         other->transform().setLocalPosition({0, 3, 0});
-       },
-       true},
-  };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.what);
-    const auto before = leaf->transform().version();
-    const auto movesBefore = world.watchedMoves();
-    step.change();
-    EXPECT_EQ(leaf->transform().version() != before, step.leafChanges);
-    EXPECT_EQ(world.watchedMoves() != movesBefore, step.leafChanges);
-  }
+  play(*leaf, {
+                  {"own position",
+                   [&] {
+                     leaf->transform().setLocalPosition({1, 0, 0});
+                   },
+                   true},
+                  {"same position again",
+                   [&] {
+                     leaf->transform().setLocalPosition({1, 0, 0});
+                   },
+                   false},
+                  {"ancestor's rotation",
+                   [&] {
+                     root->transform().setLocalEulerAngles({0, 30, 0});
+                   },
+                   true},
+                  {"ancestor's scale",
+                   [&] {
+                     middle->transform().setLocalScale({2, 2, 2});
+                   },
+                   true},
+                  {"world position",
+                   [&] {
+                     leaf->transform().setPosition({5, 5, 5});
+                   },
+                   true},
+                  {"world position and rotation",
+                   [&] {
+                     leaf->transform().setPositionAndRotation({1, 2, 3}, Quat::euler({0, 90, 0}));
+                   },
+                   true},
+                  {"same position and rotation again",
+                   [&] {
+                     leaf->transform().setPositionAndRotation({1, 2, 3}, Quat::euler({0, 90, 0}));
+                   },
+                   false},
+                  {"new parent", [&] { world.setParent(*leaf, other, false); }, true},
+                  {"old ancestor moves",
+                   [&] {
+                     root->transform().setLocalPosition({9, 0, 0});
+                   },
+                   false},
+                  {"new ancestor moves",
+                   [&] {
+                     other->transform().setLocalPosition({0, 3, 0});
+                   },
+                   true},
+              });
+}
+
+// A move passes over the unwatched parts of a subtree, so a watch must follow its object
+// into whatever subtree it is moved to.
+TEST_F(TransformTree, WatchesGoWhereTheirSubtreeGoes) {
+  GameObject* root = world.createObject("Root");
+  GameObject* middle = world.createObject("Middle", root);
+  GameObject* leaf = world.createObject("Leaf", middle);
+  world.createObject("Sibling", middle);
+  GameObject* other = world.createObject("Other");
+  GameObject* shelf = world.createObject("Shelf", other);
+  leaf->transform().watch();
+  play(*leaf,
+       {
+           {"its parent under another root", [&] { world.setParent(*middle, shelf, true); }, true},
+           {"old root moves",
+            [&] {
+              root->transform().setLocalPosition({1, 0, 0});
+            },
+            false},
+           {"new root moves",
+            [&] {
+              other->transform().setLocalPosition({0, 1, 0});
+            },
+            true},
+           {"its parent made a root", [&] { world.setParent(*middle, nullptr, false); }, true},
+           {"former root moves",
+            [&] {
+              other->transform().setLocalPosition({0, 2, 0});
+            },
+            false},
+           {"its parent moves",
+            [&] {
+              middle->transform().setLocalPosition({0, 3, 0});
+            },
+            true},
+           {"no longer watched, its parent moves",
+            [&] {
+              leaf->transform().unwatch();
+              middle->transform().setLocalPosition({0, 4, 0});
+            },
+            false},
+       });
 }
 
 }  // namespace
