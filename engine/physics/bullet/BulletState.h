@@ -90,6 +90,8 @@ struct ColliderRecord {
 
 struct BodyRecord {
   RigidBody* component = nullptr;
+  // Its solids, where our code finds them; Bullet simulates this or, for a body of one
+  // solid in its own frame, that solid's shape.
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::uint64_t stamp = 0;               // new whenever the compound's children change
@@ -160,6 +162,8 @@ struct BulletScene::State {
 void enterBroadphase(BulletScene::State& s, btCollisionObject& object, int group);
 void leaveBroadphase(BulletScene::State& s, btCollisionObject& object);
 void detach(BulletScene::State& s, ColliderRecord& c);
+// A solid leaves its body's shape; the body is rebuilt at the next sync.
+void dropSolid(BulletScene::State& s, BodyRecord& b, const ColliderRecord& c);
 void rebuildBody(BulletScene::State& s, BodyRecord& b);
 // One setting of a built body, in place.
 void applyMass(BodyRecord& b);

@@ -130,6 +130,10 @@ void home(BulletScene::State& s) {
 // mass stays until the body is next rebuilt. The broad phase hears of the compound's new box
 // even while the body sleeps, or what the solid reaches would go unnoticed.
 void moveChild(BulletScene::State& s, BodyRecord& b, const ColliderRecord& c) {
+  if (b.body->getCollisionShape() == c.shape.get()) {
+    b.rebuild = true;  // out of the body's own frame: the body needs its compound now
+    return;
+  }
   b.stamp = ++s.stamps;
   btCompoundShape& compound = *b.compound;
   for (int i = 0; i < compound.getNumChildShapes(); ++i)
@@ -149,10 +153,7 @@ bool syncColliders(BulletScene::State& s) {
     c.seen = version;
     c.stale = false;
     if (ColliderShape geometry = geometryOf(*c.collider); !(geometry == c.built)) {
-      if (c.body && !c.trigger) {
-        c.body->compound->removeChildShape(c.shape.get());
-        c.body->rebuild = true;
-      }
+      if (c.body && !c.trigger) dropSolid(s, *c.body, c);
       if (c.object) leaveBroadphase(s, *c.object);
       buildShape(s, c, geometry);
       if (c.object) {
@@ -238,13 +239,24 @@ void leaveBroadphase(BulletScene::State& s, btCollisionObject& object) {
   object.setBroadphaseHandle(nullptr);
 }
 
+void dropSolid(BulletScene::State& s, BodyRecord& b, const ColliderRecord& c) {
+  b.compound->removeChildShape(c.shape.get());
+  // Simulated as this very shape: the body leaves the world (and its pairs, whose algorithms
+  // were made for the shape) until it is rebuilt, and never points at a shape about to go.
+  if (b.body->getCollisionShape() == c.shape.get()) {
+    if (b.body->isInWorld()) s.world.removeRigidBody(b.body.get());
+    b.body->setCollisionShape(b.compound.get());
+  }
+  b.rebuild = true;
+}
+
 void detach(BulletScene::State& s, ColliderRecord& c) {
   if (c.object) {
     leaveBroadphase(s, *c.object);
     c.object.reset();
   }
   if (c.body) {
-    if (!c.trigger && c.shape) c.body->compound->removeChildShape(c.shape.get());
+    if (!c.trigger && c.shape) dropSolid(s, *c.body, c);
     std::erase(c.body->members, &c);
     c.body->rebuild = true;
     c.body = nullptr;
@@ -275,6 +287,12 @@ void rebuildBody(BulletScene::State& s, BodyRecord& b) {
   for (ColliderRecord* c : b.members)
     if (!c->trigger)
       compound.addChildShape(translation(-b.centerOfMass) * c->local, c->shape.get());
+  // One solid in the body's own frame (her capsule): Bullet simulates that shape itself,
+  // which spares every contact the compound's pass over its children. Mass and inertia
+  // still come from the compound.
+  const bool alone = compound.getNumChildShapes() == 1 &&
+                     compound.getChildTransform(0) == btTransform::getIdentity();
+  body.setCollisionShape(alone ? compound.getChildShape(0) : b.compound.get());
 
   const bool kinematic = component.isKinematic();
   if (kinematic != b.builtKinematic) {

@@ -213,6 +213,36 @@ TEST_F(Bodies, ColliderGivenANewParentMovesWithItsNewBody) {
   EXPECT_EQ(hit.collider, collider) << "static where it was put down";
 }
 
+// A body whose one solid sits in its own frame is simulated as that shape alone: turning the
+// solid within the body, or removing it, must reach the simulation all the same.
+TEST_F(Bodies, ItsOnlySolidTurnedOrRemovedWithinIt) {
+  RigidBody* carrier = body(object("Carrier", {0, 0, 0}), false);
+  GameObject* plank = object("Plank", {0, 0, 0}, &carrier->object());
+  auto* solid = box(plank, {2, 0.1f, 0.1f});
+  const auto hitsAt = [&](Vec3 p) {
+    RaycastHit hit;
+    return physics().raycast(p + Vec3{0, 2, 0}, {0, -1, 0}, 5, hit) && hit.collider == solid;
+  };
+  steps(1);
+  EXPECT_TRUE(hitsAt({0.8f, 0, 0}));
+  EXPECT_FALSE(hitsAt({0, 0, 0.8f}));
+
+  plank->transform().setLocalEulerAngles({0, 90, 0});
+  steps(1);
+  EXPECT_FALSE(hitsAt({0.8f, 0, 0})) << "turned with its object";
+  EXPECT_TRUE(hitsAt({0, 0, 0.8f}));
+
+  plank->transform().setLocalEulerAngles({0, 0, 0});
+  steps(1);
+  EXPECT_TRUE(hitsAt({0.8f, 0, 0})) << "and back";
+
+  ctx.world().destroy(*solid);
+  steps(3);
+  RaycastHit hit;
+  EXPECT_FALSE(physics().raycast({0.8f, 2, 0}, {0, -1, 0}, 5, hit)) << "gone with it";
+  EXPECT_EQ(carrier->object().transform().position(), (Vec3{0, 0, 0}));
+}
+
 TEST_F(Bodies, SecondBodyOnAnObjectIsRefused) {
   RigidBody* first = ball({0, 0, 0}, false);
   first->object().addComponent<RigidBody>();

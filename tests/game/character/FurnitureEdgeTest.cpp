@@ -74,7 +74,8 @@ TEST_P(FurnitureEdge, SheWalksOnAfterPressingAgainstIt) {
   walk(0, 0, 0.5);
   walk(0, 1, 2);
   const Vec3 pressed = at();
-  EXPECT_GT(pressed.z, 0.6f) << "she reached the furniture";
+  // Her capsule's radius short of the face: 0.6 m, give or take the solver's centimetre.
+  EXPECT_GT(pressed.z, 0.59f) << "she reached the furniture";
   EXPECT_LT(pressed.z, 1.0f + 0.05f) << "and stopped at its face";
 
   walk(1, 0, 1);
