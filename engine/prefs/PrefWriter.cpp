@@ -33,7 +33,9 @@ void PrefWriter::waitIdle() {
 }
 
 std::vector<PrefWriter::Outcome> PrefWriter::takeOutcomes() {
+  if (!finished_.load(std::memory_order_acquire)) return {};
   std::lock_guard lock(mutex_);
+  finished_.store(false, std::memory_order_relaxed);
   return std::exchange(outcomes_, {});
 }
 
@@ -57,6 +59,7 @@ void PrefWriter::run() {
 
     lock.lock();
     outcomes_.push_back(std::move(outcome));
+    finished_.store(true, std::memory_order_release);
     writing_ = false;
     if (!waiting_) idle_.notify_all();
   }

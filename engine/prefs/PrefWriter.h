@@ -4,6 +4,7 @@
 // another is still waiting replaces it (the latest wins, bursts coalesce). Each write is
 // the durable replace of replaceFileDurably, so what a finished write reported is on disk.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +58,9 @@ class PrefWriter {
   bool writing_ = false;
   bool stopping_ = false;
   std::vector<Outcome> outcomes_;
+  // Set with `outcomes_` growing: the game asks every frame and mostly finds nothing, which
+  // must not take the lock the writer holds.
+  std::atomic<bool> finished_{false};
   std::thread thread_;  // last, so it starts after everything it uses
 };
 
