@@ -179,8 +179,12 @@ CapsuleBoxContacts capsuleBoxContacts(Vec3 from, Vec3 to, float radius, Vec3 ful
   const Pair pair{from,     to,   to - from, radius, full - Vec3{rounding, rounding, rounding},
                   rounding, reach};
   CapsuleBoxContacts out;
-  const SegmentBoxApproach near = segmentBoxApproach(from, to, full, rounding);
   const float within = radius + rounding + reach;
+  // Most pairs the broad phase hands over are apart along one of the box's axes.
+  for (int j = 0; j < 3; ++j)
+    if (std::min(from[j], to[j]) > full[j] + within || std::max(from[j], to[j]) < -full[j] - within)
+      return out;
+  const SegmentBoxApproach near = segmentBoxApproach(from, to, full, rounding);
   if (near.distance2 > within * within) return out;
   if (near.distance2 > kTouching * kTouching) {
     const auto closest = ballContact(pair, pair.at(near.t));
