@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <cstring>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,7 +23,7 @@ Vec3 divide(Vec3 a, Vec3 b) {
 
 void Transform::touch() {
   ++version_;
-  if (watchers_ > 0) ++owner_.world().watchedMoves_;
+  if (watchers_ > 0 && !listed_) list();
   for (const auto& child : owner_.children())
     if (child->transform().watchedHere_ > 0) child->transform().touch();
 }
@@ -37,6 +38,15 @@ void Transform::unwatch() {
   --watchers_;
   --watchedHere_;
   countWatchesAbove(-1);
+  if (watchers_ == 0 && listed_) {  // the object may be on its way out
+    std::erase(owner_.world().movedWatched_, &owner_);
+    listed_ = false;
+  }
+}
+
+void Transform::list() {
+  listed_ = true;
+  owner_.world().movedWatched_.push_back(&owner_);
 }
 
 void Transform::countWatchesAbove(int delta) {

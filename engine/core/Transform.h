@@ -48,8 +48,8 @@ class Transform {
   std::uint64_t version() const { return version_; }
   // Marks this transform and the watched part of its subtree changed.
   void touch();
-  // While watched (a count: several systems or components may watch one object), every
-  // change of this transform's world values is counted by its world (World::watchedMoves).
+  // While watched (a count: several systems or components may watch one object), a change of
+  // this transform's world values puts its object on its world's list (World::movedWatched).
   void watch();
   void unwatch();
 
@@ -66,10 +66,14 @@ class Transform {
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
   void countWatchesAbove(int delta);
+  void list();
+
+  friend class World;
 
   std::uint64_t version_ = 0;
   int watchers_ = 0;     // of this object
   int watchedHere_ = 0;  // in this object's subtree, its own included
+  bool listed_ = false;  // on the world's list of moved watched objects
 };
 
 }  // namespace cradle

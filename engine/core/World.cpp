@@ -65,6 +65,12 @@ void World::abandonBuild() {
   built_.clear();
 }
 
+void World::clearMovedWatched() {
+  for (GameObject* o : movedWatched_)
+    o->transform().listed_ = false;
+  movedWatched_.clear();
+}
+
 void World::setParent(GameObject& object, GameObject* parent, bool keepWorldPosition) {
   ++treeVersion_;
   if (object.parent_ == parent) return;

@@ -71,9 +71,11 @@ class World {
   // activated, deactivated or destroyed, a component added, enabled, disabled or destroyed.
   // Per-frame lookups keep their answer while it stays the same (CachedLookup.h).
   std::uint64_t treeVersion() const { return treeVersion_; }
-  // Grows whenever a watched transform changes (Transform::watch): a system that caches the
-  // world poses of a few objects (the physics) learns from one number that none moved.
-  std::uint64_t watchedMoves() const { return watchedMoves_; }
+  // The objects of the watched transforms (Transform::watch) whose world values changed since
+  // the list was last cleared, each once: a system that caches the world poses of a few
+  // objects (the physics) looks at these and no others.
+  const std::vector<GameObject*>& movedWatched() const { return movedWatched_; }
+  void clearMovedWatched();
 
   // Frame passes, called by the frame loop.
   void runStarts();
@@ -132,6 +134,7 @@ class World {
   long long nextSerial() { return ++serial_; }
 
   Context& context_;
+  std::vector<GameObject*> movedWatched_;  // before the objects, which leave it as they go
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::weak_ptr<GameObject>> destroyQueue_;
   std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
@@ -145,7 +148,6 @@ class World {
   std::vector<GameObject*> built_;
   long long serial_ = 0;
   std::uint64_t treeVersion_ = 1;
-  std::uint64_t watchedMoves_ = 0;
 };
 
 }  // namespace cradle

@@ -82,6 +82,7 @@ void BulletScene::addCollider(Collider& collider) {
   s.objects = &collider.object().world();
   s.collidersDirty = true;
   s.colliderIndex[&collider] = record.get();
+  s.collidersOn[&collider.object()].push_back(record.get());
   s.colliders.push_back(std::move(record));
 }
 
@@ -92,6 +93,10 @@ void BulletScene::removeCollider(Collider& collider) {
   detach(s, *c);
   collider.object().transform().unwatch();
   s.colliderIndex.erase(&collider);
+  if (auto on = s.collidersOn.find(&collider.object()); on != s.collidersOn.end()) {
+    std::erase(on->second, c);
+    if (on->second.empty()) s.collidersOn.erase(on);
+  }
   std::erase_if(s.colliders, [&](const auto& r) { return r.get() == c; });
 }
 

@@ -140,11 +140,11 @@ struct BulletScene::State {
   std::unordered_map<const RigidBody*, BodyRecord*> bodyIndex;
   std::unordered_map<const GameObject*, BodyRecord*> bodyOnObject;
   bool rehomeAll = false;  // a body arrived: every collider looks for its body again
-  // The colliders' pass of a sync is skipped while no collider's object moved (the world
-  // counts the moves of the objects we watch) and none was added or changed.
-  const World* objects = nullptr;  // the world of the colliders' objects
-  std::uint64_t movesSynced = 0;   // its watched moves at the last colliders' pass
-  std::uint64_t homedAtTree = 0;   // its tree version when colliders last looked for their body
+  // A sync looks only at the colliders whose objects moved (the world lists the moved objects
+  // we watch) unless one was added or changed or the scene tree changed.
+  World* objects = nullptr;  // the world of the colliders' objects
+  std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> collidersOn;
+  std::uint64_t homedAtTree = 0;  // its tree version when colliders last looked for their body
   bool collidersDirty = true;
   std::uint64_t stamps = 0;  // the last stamp handed out
 

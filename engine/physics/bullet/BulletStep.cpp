@@ -204,7 +204,7 @@ void BulletScene::step(double dt, StepContacts& out) {
   // Writing the bodies back moved only what their records already hold (their solids keep
   // their local poses, their trigger volumes were just placed): the colliders' pass stays
   // current.
-  if (s.objects) s.movesSynced = s.objects->watchedMoves();
+  if (s.objects) s.objects->clearMovedWatched();
   // The broad phase sees where everything ended up, so the overlap tests are on time.
   s.world.computeOverlappingPairs();
   collectOverlaps(s, out.overlaps);

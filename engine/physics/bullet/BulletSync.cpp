@@ -142,43 +142,53 @@ void moveChild(BulletScene::State& s, BodyRecord& b, const ColliderRecord& c) {
   s.world.updateSingleAabb(b.body.get());
 }
 
-// Shapes that follow the fields and scale; static colliders that follow their objects.
-// Returns whether a static collider moved.
-bool syncColliders(BulletScene::State& s) {
+// A shape that follows the collider's fields and scale; a static collider that follows its
+// object. Returns whether a static collider moved.
+bool syncCollider(BulletScene::State& s, ColliderRecord& c) {
+  const std::uint64_t version = versionOf(c.collider->object());
+  if (!c.stale && c.seen == version) return false;
+  c.seen = version;
+  c.stale = false;
+  if (ColliderShape geometry = geometryOf(*c.collider); !(geometry == c.built)) {
+    if (c.body && !c.trigger) dropSolid(s, *c.body, c);
+    if (c.object) leaveBroadphase(s, *c.object);
+    buildShape(s, c, geometry);
+    if (c.object) {
+      c.object->setCollisionShape(c.shape.get());
+      const int g = c.body      ? group::kMovingTrigger
+                    : c.trigger ? group::kStaticTrigger
+                                : group::kStatic;
+      enterBroadphase(s, *c.object, g);
+    }
+  }
+  if (c.body) {
+    btTransform local = poseIn(*c.collider, c.body->component->object());
+    if (local == c.local) return false;
+    c.local = local;
+    if (c.trigger)
+      c.body->triggersStale = true;
+    else if (!c.body->rebuild)
+      moveChild(s, *c.body, c);
+    return false;
+  }
+  const btTransform pose = worldPoseOf(*c.collider);
+  if (pose == c.object->getWorldTransform()) return false;
+  place(*c.object, pose);
+  s.world.updateSingleAabb(c.object.get());
+  return true;
+}
+
+// Every collider, or only those on the objects that moved since the last sync.
+bool syncColliders(BulletScene::State& s, bool all) {
   bool staticMoved = false;
-  for (auto& record : s.colliders) {
-    ColliderRecord& c = *record;
-    const std::uint64_t version = versionOf(c.collider->object());
-    if (!c.stale && c.seen == version) continue;
-    c.seen = version;
-    c.stale = false;
-    if (ColliderShape geometry = geometryOf(*c.collider); !(geometry == c.built)) {
-      if (c.body && !c.trigger) dropSolid(s, *c.body, c);
-      if (c.object) leaveBroadphase(s, *c.object);
-      buildShape(s, c, geometry);
-      if (c.object) {
-        c.object->setCollisionShape(c.shape.get());
-        const int g = c.body      ? group::kMovingTrigger
-                      : c.trigger ? group::kStaticTrigger
-                                  : group::kStatic;
-        enterBroadphase(s, *c.object, g);
-      }
-    }
-    if (c.body) {
-      btTransform local = poseIn(*c.collider, c.body->component->object());
-      if (local == c.local) continue;
-      c.local = local;
-      if (c.trigger)
-        c.body->triggersStale = true;
-      else if (!c.body->rebuild)
-        moveChild(s, *c.body, c);
-      continue;
-    }
-    const btTransform pose = worldPoseOf(*c.collider);
-    if (pose == c.object->getWorldTransform()) continue;
-    place(*c.object, pose);
-    s.world.updateSingleAabb(c.object.get());
-    staticMoved = true;
+  if (all) {
+    for (auto& c : s.colliders)
+      staticMoved |= syncCollider(s, *c);
+  } else if (s.objects) {
+    for (const GameObject* moved : s.objects->movedWatched())
+      if (auto on = s.collidersOn.find(moved); on != s.collidersOn.end())
+        for (ColliderRecord* c : on->second)
+          staticMoved |= syncCollider(s, *c);
   }
   return staticMoved;
 }
@@ -389,15 +399,16 @@ void BulletScene::sync() {
   State& s = *state_;
   bool staticMoved = false;
   const std::uint64_t tree = s.objects ? s.objects->treeVersion() : 0;
-  if (s.collidersDirty || s.rehomeAll ||
-      (s.objects && s.objects->watchedMoves() != s.movesSynced)) {
-    // Only a new parent, a new collider or a body arriving or leaving can change which body
-    // a collider moves with; a move cannot.
-    if (s.collidersDirty || s.rehomeAll || tree != s.homedAtTree) home(s);
-    staticMoved = syncColliders(s);
+  // Only a new parent, a new collider or a body arriving or leaving can change which body a
+  // collider moves with, or which colliders there are; a move cannot.
+  const bool moved = s.objects && !s.objects->movedWatched().empty();
+  if (s.collidersDirty || s.rehomeAll || moved) {
+    const bool all = s.collidersDirty || s.rehomeAll || tree != s.homedAtTree;
+    if (all) home(s);
+    staticMoved = syncColliders(s, all);
     s.collidersDirty = false;
     s.homedAtTree = tree;
-    if (s.objects) s.movesSynced = s.objects->watchedMoves();
+    if (s.objects) s.objects->clearMovedWatched();
   }
   for (auto& b : s.bodies) {
     if (b->rebuild) rebuildBody(s, *b);

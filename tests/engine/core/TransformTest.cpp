@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -27,16 +28,17 @@ class TransformTree : public ::testing::Test {
   struct Step {
     const char* what;
     std::function<void()> change;
-    bool leafChanges;  // its version and the world's count of watched moves
+    bool leafChanges;  // its version and the world's list of moved watched objects
   };
   void play(const GameObject& leaf, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
       SCOPED_TRACE(step.what);
       const auto before = leaf.transform().version();
-      const auto movesBefore = world.watchedMoves();
+      world.clearMovedWatched();
       step.change();
       EXPECT_EQ(leaf.transform().version() != before, step.leafChanges);
-      EXPECT_EQ(world.watchedMoves() != movesBefore, step.leafChanges);
+      const auto& moved = world.movedWatched();
+      EXPECT_EQ(std::count(moved.begin(), moved.end(), &leaf), step.leafChanges ? 1 : 0);
     }
   }
 
@@ -248,6 +250,14 @@ TEST_F(TransformTree, WatchesGoWhereTheirSubtreeGoes) {
             },
             false},
        });
+
+  leaf->transform().watch();
+  world.clearMovedWatched();
+  leaf->transform().setLocalPosition({0, 5, 0});
+  ASSERT_EQ(world.movedWatched().size(), 1u);
+  leaf->transform().unwatch();
+  EXPECT_TRUE(world.movedWatched().empty())
+      << "an object no longer watched leaves the list: it may be destroyed next";
 }
 
 }  // namespace
