@@ -146,6 +146,9 @@ struct BulletScene::State {
   std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> collidersOn;
   std::uint64_t homedAtTree = 0;  // its tree version when colliders last looked for their body
   bool collidersDirty = true;
+  // The trigger volumes, in registration order, listed again after any collider comes or goes.
+  std::vector<ColliderRecord*> triggers;
+  bool triggersListed = false;
   std::uint64_t stamps = 0;  // the last stamp handed out
 
   // Room the step reuses, so that a steady step does not allocate.

@@ -93,10 +93,19 @@ void report(const ColliderRecord& t, const btCollisionObject& other, std::uint64
 
 // The broad phase names what each trigger volume's box meets; the exact test settles it,
 // unless neither side moved or changed shape since it last did.
+const std::vector<ColliderRecord*>& triggersOf(BulletScene::State& s) {
+  if (!s.triggersListed) {
+    s.triggers.clear();
+    for (auto& c : s.colliders)
+      if (c->trigger && c->object) s.triggers.push_back(c.get());
+    s.triggersListed = true;
+  }
+  return s.triggers;
+}
+
 void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
-  for (auto& record : s.colliders) {
+  for (ColliderRecord* record : triggersOf(s)) {
     ColliderRecord& t = *record;
-    if (!t.trigger || !t.object) continue;
     auto* ghost = btGhostObject::upcast(t.object.get());
     OverlapMemos& memos = t.memos;
     // Most trigger volumes meet nothing most of the time.

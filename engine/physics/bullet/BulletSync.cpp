@@ -88,6 +88,7 @@ ColliderShape geometryOf(const Collider& collider) {
 }
 
 void attach(BulletScene::State& s, ColliderRecord& c, BodyRecord* owner) {
+  s.triggersListed = false;
   c.trigger = c.collider->isTrigger();
   c.stale = true;
   if (!c.shape) buildShape(s, c, geometryOf(*c.collider));
@@ -261,6 +262,7 @@ void dropSolid(BulletScene::State& s, BodyRecord& b, const ColliderRecord& c) {
 }
 
 void detach(BulletScene::State& s, ColliderRecord& c) {
+  s.triggersListed = false;
   if (c.object) {
     leaveBroadphase(s, *c.object);
     c.object.reset();
