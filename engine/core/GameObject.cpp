@@ -15,7 +15,10 @@ bool isDestroyed(const GameObject& object) {
 }
 
 ObjectRef::ObjectRef(GameObject* object) {
-  if (object) ptr_ = object->weak_from_this();
+  if (object) {
+    raw_ = object;
+    ptr_ = object->weak_from_this();
+  }
 }
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
