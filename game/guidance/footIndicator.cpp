@@ -154,7 +154,7 @@ void footIndicator::onEnable() {
 
 void footIndicator::update() {
   followTaskChain();
-  applySteppingRule(context().prefs().getInt(prefkey::kLevel));
+  applySteppingRule(level_.get(context().prefs()));
 }
 
 void footIndicator::followTaskChain() {
