@@ -18,19 +18,23 @@ float floorDistance(Vec3 a, Vec3 b) {
   return Vec3{a.x - b.x, 0, a.z - b.z}.length();
 }
 
-void collectWaypoints(GameObject& object, bool (*shown)(const GameObject&),
+// A walk over the whole scene: the type is looked up once for it, not once per component.
+template <class Shown>
+void collectWaypoints(GameObject& object, const Shown& shown, const ComponentType& waypointType,
                       std::vector<GameObject*>& out) {
   if (!shown(object)) return;
-  if (auto* waypoint = object.getComponent<Waypoint>(); waypoint && waypoint->enabled())
+  if (Component* waypoint = object.getComponent(waypointType); waypoint && waypoint->enabled())
     out.push_back(&object);
   for (const auto& child : object.children())
-    collectWaypoints(*child, shown, out);
+    collectWaypoints(*child, shown, waypointType, out);
 }
 
-WaypointGraph graphOf(const World& world, bool (*shown)(const GameObject&)) {
+template <class Shown>
+WaypointGraph graphOf(const World& world, const Shown& shown) {
   std::vector<GameObject*> nodes;
+  const ComponentType& waypointType = Waypoint::staticType();
   for (const auto& root : world.roots())
-    collectWaypoints(*root, shown, nodes);
+    collectWaypoints(*root, shown, waypointType, nodes);
   std::unordered_map<const GameObject*, int> index;
   for (size_t i = 0; i < nodes.size(); ++i)
     index.emplace(nodes[i], static_cast<int>(i));
