@@ -1,9 +1,9 @@
 #include "game/autopilot/PathPlanner.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -35,16 +35,26 @@ WaypointGraph graphOf(const World& world, const Shown& shown) {
   const ComponentType& waypointType = Waypoint::staticType();
   for (const auto& root : world.roots())
     collectWaypoints(*root, shown, waypointType, nodes);
-  std::unordered_map<const GameObject*, int> index;
+  // Node numbers by object, sorted for a binary search: a few dozen nodes, built at each replan.
+  std::vector<std::pair<const GameObject*, int>> index;
+  index.reserve(nodes.size());
   for (size_t i = 0; i < nodes.size(); ++i)
-    index.emplace(nodes[i], static_cast<int>(i));
+    index.emplace_back(nodes[i], static_cast<int>(i));
+  auto byObject = [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); };
+  std::sort(index.begin(), index.end(), byObject);
+  auto numberOf = [&](const GameObject* object) {
+    auto found = std::lower_bound(index.begin(), index.end(), std::pair{object, 0}, byObject);
+    return found != index.end() && found->first == object ? found->second : -1;
+  };
 
   WaypointGraph graph;
+  graph.positions.reserve(nodes.size());
+  graph.links.reserve(nodes.size());
   for (GameObject* node : nodes) {
     graph.positions.push_back(node->transform().position());
     std::vector<int>& links = graph.links.emplace_back();
     for (const ObjectRef& link : node->getComponent<Waypoint>()->links())
-      if (auto found = index.find(link.get()); found != index.end()) links.push_back(found->second);
+      if (const int number = numberOf(link.get()); number >= 0) links.push_back(number);
   }
   return graph;
 }
