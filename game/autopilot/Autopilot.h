@@ -7,7 +7,7 @@
 // on), and reports one result line when the completion or failure panel shows.
 //
 // It runs between frames, so what it writes is the input of the next frame; it finds the
-// game's objects afresh each time, so scene loads need nothing from it.
+// game's objects afresh whenever the scene tree changed, so scene loads need nothing from it.
 
 #include <array>
 #include <cstdint>
