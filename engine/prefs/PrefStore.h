@@ -75,6 +75,8 @@ class PrefStore {
   void saveIfDirty();
   // Waits until every write handed over has finished, and logs the failures.
   void flush();
+  // Grows with every change of a value (set to something else, deleted), never otherwise.
+  std::uint64_t changeCount() const { return changeCount_; }
   // True while changes are not yet on disk.
   bool dirty() const { return changeCount_ != savedAt_; }
   // True when another running game owns the folder, so nothing is saved.

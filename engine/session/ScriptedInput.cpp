@@ -10,18 +10,20 @@
 namespace cradle {
 
 namespace {
-void collectButtons(GameObject& o, std::vector<Button*>& out) {
+// The button type is looked up once for the walk, not once per component.
+void collectButtons(GameObject& o, const ComponentType& buttonType, std::vector<Button*>& out) {
   if (!o.activeInHierarchy()) return;
   for (const auto& c : o.components())
-    if (auto* b = componentAs<Button>(c.get()); b && b->enabled()) out.push_back(b);
+    if (&c->type() == &buttonType && c->enabled()) out.push_back(static_cast<Button*>(c.get()));
   for (const auto& child : o.children())
-    collectButtons(*child, out);
+    collectButtons(*child, buttonType, out);
 }
 
 // The active, enabled buttons of the scene, in scene order.
 void collectButtons(const World& world, std::vector<Button*>& out) {
+  const ComponentType& buttonType = Button::staticType();
   for (const auto& root : world.roots())
-    collectButtons(*root, out);
+    collectButtons(*root, buttonType, out);
 }
 
 Button* boundTo(const std::vector<Button*>& buttons, std::string_view op) {

@@ -126,6 +126,7 @@ const std::array kAppliances = {
     ApplianceRow{&applianceOf<WaterTap>, {tag::kFeeder, tag::kPacifier}, false},
     ApplianceRow{&applianceOf<MilkDispanser>, {tag::kCleanFeeder, {}}, true},
 };
+static_assert(kAppliances.size() == Autopilot::kApplianceCount);
 
 float floorDistance(Vec3 a, Vec3 b) {
   return Vec3{a.x - b.x, 0, a.z - b.z}.length();
@@ -136,22 +137,16 @@ bool shown(const ObjectRef& object) {
   return o && o->activeInHierarchy();
 }
 
-// What she holds, from one walk over her shown objects: which appliance rows take one of
-// her items, and whether the vacuum pipe is among them.
-struct Held {
-  std::array<bool, kAppliances.size()> forAppliance{};
-  bool pipe = false;
-};
-
-void gatherHeld(const GameObject& object, Held& held) {
+// One walk over her shown objects.
+void gatherHeld(const GameObject& object, const ComponentType& pipeType, Autopilot::Held& held) {
   if (!object.activeInHierarchy()) return;
   for (size_t row = 0; row < kAppliances.size(); ++row)
     for (std::string_view item : kAppliances[row].items)
       if (!item.empty() && object.compareTag(item)) held.forAppliance[row] = true;
   for (const auto& c : object.components())
-    if (&c->type() == &pipe::staticType() && c->enabled()) held.pipe = true;
+    if (&c->type() == &pipeType && c->enabled()) held.pipe = true;
   for (const auto& child : object.children())
-    gatherHeld(*child, held);
+    gatherHeld(*child, pipeType, held);
 }
 
 GameObject* litPoint(PlayerController& player) {
@@ -220,25 +215,32 @@ std::optional<Autopilot::Goal> Autopilot::chooseGoal(Context& context, PlayerCon
   GameObject& mother = player.object();
   if (std::optional<Goal> refill = refillGoal(context, mother.transform().position()))
     return refill;
-  Held held;
-  gatherHeld(mother, held);
+  World& world = context.world();
+  const Held& held = heldBy(world, mother);
   if (held.pipe)
     if (std::optional<Goal> pamper = pamperGoal(context, mother)) return pamper;
   GameObject* point = litPoint(player);
   if (!point) return std::nullopt;
   Goal goal{point, point->transform().position()};
-  World& world = context.world();
-  // What she carries first: looking for an appliance walks the whole scene.
   for (size_t i = 0; i < kAppliances.size(); ++i) {
     const ApplianceRow& row = kAppliances[i];
     if (!held.forAppliance[i]) continue;
-    GameObject* appliance = row.find(world);
+    GameObject* appliance = appliances_[i].get(world, [&] { return row.find(world); });
     if (!appliance || (row.onlyForPointAtIt && floorDistance(appliance->transform().position(),
                                                              goal.position) > kApplianceReach))
       continue;
     return Goal{appliance, appliance->transform().position()};
   }
   return goal;
+}
+
+const Autopilot::Held& Autopilot::heldBy(const World& world, const GameObject& mother) {
+  if (heldVersion_ != world.treeVersion()) {
+    held_ = {};
+    gatherHeld(mother, pipe::staticType(), held_);
+    heldVersion_ = world.treeVersion();
+  }
+  return held_;
 }
 
 std::optional<Autopilot::Goal> Autopilot::refillGoal(Context& context, Vec3 mother) {

@@ -7,13 +7,16 @@
 // on), and reports one result line when the completion or failure panel shows.
 //
 // It runs between frames, so what it writes is the input of the next frame; it finds the
-// game's objects afresh each time, so scene loads need nothing from it.
+// game's objects afresh whenever the scene tree changed, so scene loads need nothing from it.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
 #include <vector>
 
+#include "engine/core/CachedLookup.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vec3.h"
 #include "engine/session/ScriptedInput.h"
@@ -26,10 +29,20 @@ class Context;
 class GameObject;
 class PlayerController;
 class UIManage;
+class World;
 struct RunOptions;
 
 class Autopilot {
  public:
+  // The appliances that take a carried item (the tap, the milk dispenser).
+  static constexpr size_t kApplianceCount = 2;
+  // What she holds: which appliances take one of her items, and whether the vacuum pipe is
+  // among them.
+  struct Held {
+    std::array<bool, kApplianceCount> forAppliance{};
+    bool pipe = false;
+  };
+
   // `quitWhenDone`: end the run a second after the result line is written. The result's
   // game seconds count from `gameTimeOrigin` (a level entered later in the run).
   Autopilot(std::ostream& out, bool quitWhenDone, double gameTimeOrigin = 0)
@@ -49,6 +62,7 @@ class Autopilot {
   };
 
   std::optional<Goal> chooseGoal(Context& context, PlayerController& player);
+  const Held& heldBy(const World& world, const GameObject& mother);
   std::optional<Goal> refillGoal(Context& context, Vec3 mother);
   // The station of the meter being refilled: kept while it has something left, else the
   // one with the shortest walk.
@@ -65,6 +79,11 @@ class Autopilot {
 
   std::ostream& out_;
   BoundButtons buttons_;
+  // What she holds and where the appliances are change only with the scene tree, so they are
+  // looked up again only when it changes.
+  Held held_;
+  std::uint64_t heldVersion_ = 0;  // never a tree's version
+  std::array<CachedLookup<GameObject>, kApplianceCount> appliances_;
   bool quitWhenDone_;
   double gameTimeOrigin_;
   bool finished_ = false;

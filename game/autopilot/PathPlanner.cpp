@@ -1,9 +1,9 @@
 #include "game/autopilot/PathPlanner.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -18,29 +18,43 @@ float floorDistance(Vec3 a, Vec3 b) {
   return Vec3{a.x - b.x, 0, a.z - b.z}.length();
 }
 
-void collectWaypoints(GameObject& object, bool (*shown)(const GameObject&),
+// A walk over the whole scene: the type is looked up once for it, not once per component.
+template <class Shown>
+void collectWaypoints(GameObject& object, const Shown& shown, const ComponentType& waypointType,
                       std::vector<GameObject*>& out) {
   if (!shown(object)) return;
-  if (auto* waypoint = object.getComponent<Waypoint>(); waypoint && waypoint->enabled())
+  if (Component* waypoint = object.getComponent(waypointType); waypoint && waypoint->enabled())
     out.push_back(&object);
   for (const auto& child : object.children())
-    collectWaypoints(*child, shown, out);
+    collectWaypoints(*child, shown, waypointType, out);
 }
 
-WaypointGraph graphOf(const World& world, bool (*shown)(const GameObject&)) {
+template <class Shown>
+WaypointGraph graphOf(const World& world, const Shown& shown) {
   std::vector<GameObject*> nodes;
+  const ComponentType& waypointType = Waypoint::staticType();
   for (const auto& root : world.roots())
-    collectWaypoints(*root, shown, nodes);
-  std::unordered_map<const GameObject*, int> index;
+    collectWaypoints(*root, shown, waypointType, nodes);
+  // Node numbers by object, sorted for a binary search: a few dozen nodes, built at each replan.
+  std::vector<std::pair<const GameObject*, int>> index;
+  index.reserve(nodes.size());
   for (size_t i = 0; i < nodes.size(); ++i)
-    index.emplace(nodes[i], static_cast<int>(i));
+    index.emplace_back(nodes[i], static_cast<int>(i));
+  auto byObject = [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); };
+  std::sort(index.begin(), index.end(), byObject);
+  auto numberOf = [&](const GameObject* object) {
+    auto found = std::lower_bound(index.begin(), index.end(), std::pair{object, 0}, byObject);
+    return found != index.end() && found->first == object ? found->second : -1;
+  };
 
   WaypointGraph graph;
+  graph.positions.reserve(nodes.size());
+  graph.links.reserve(nodes.size());
   for (GameObject* node : nodes) {
     graph.positions.push_back(node->transform().position());
     std::vector<int>& links = graph.links.emplace_back();
     for (const ObjectRef& link : node->getComponent<Waypoint>()->links())
-      if (auto found = index.find(link.get()); found != index.end()) links.push_back(found->second);
+      if (const int number = numberOf(link.get()); number >= 0) links.push_back(number);
   }
   return graph;
 }

@@ -88,8 +88,8 @@ Vec3 RigidbodyFirstPersonController::Velocity() const {
   return body ? body->velocity() : Vec3{};
 }
 
-bool RigidbodyFirstPersonController::tutorialRunning() const {
-  return context().prefs().getInt(prefkey::kUnlockLevel) == 0;
+bool RigidbodyFirstPersonController::tutorialRunning() {
+  return unlockedLevel_.get(context().prefs()) == 0;
 }
 
 void RigidbodyFirstPersonController::onStart() {

@@ -9,8 +9,10 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vec3.h"
+#include "engine/prefs/CachedPref.h"
 #include "game/character/MouseLook.h"
 #include "game/character/MovementSettings.h"
+#include "game/core/PrefKeys.h"
 
 namespace cradle {
 
@@ -50,7 +52,7 @@ class RigidbodyFirstPersonController final : public Script<RigidbodyFirstPersonC
   void fixedUpdate() override;
 
  private:
-  bool tutorialRunning() const;
+  bool tutorialRunning();
   void lookRotation();
   void groundCheck();
   void walk(float h, float v);
@@ -78,6 +80,7 @@ class RigidbodyFirstPersonController final : public Script<RigidbodyFirstPersonC
   ObjectRef swipeToRotate_;
   ObjectRef followFootprints_;
   bool rotation_ = true;
+  CachedPrefInt unlockedLevel_{prefkey::kUnlockLevel};
   Ref<AudioSource> m_AudioSource;
   std::vector<std::string> m_FootstepSounds;
 };

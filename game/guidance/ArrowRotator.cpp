@@ -115,7 +115,7 @@ GameObject* ArrowRotator::target(int level) {
 }
 
 void ArrowRotator::update() {
-  if (GameObject* goal = target(context().prefs().getInt(prefkey::kLevel))) faceTowards(*goal);
+  if (GameObject* goal = target(level_.get(context().prefs()))) faceTowards(*goal);
 }
 
 void ArrowRotator::faceTowards(const GameObject& goal) {

@@ -8,6 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/prefs/CachedPref.h"
+#include "game/core/PrefKeys.h"
 
 namespace cradle {
 
@@ -39,6 +41,8 @@ class ArrowRotator final : public Script<ArrowRotator> {
  private:
   GameObject* taskPoint(int index) const;
   void faceTowards(const GameObject& goal);
+
+  CachedPrefInt level_{prefkey::kLevel};
 };
 
 }  // namespace cradle

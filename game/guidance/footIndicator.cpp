@@ -87,10 +87,11 @@ constexpr std::array kStepRows{
     StepRow{kLevels13And16, true, kAnyNext, kHideIn, kOut, kKeepNext, true},
 };
 
+// Asked every frame: the level lists are searched only for rows the state matches.
 const StepRow* stepFor(int level, bool footOut, int next) {
   for (const StepRow& row : kStepRows)
-    if (contains(row.levels, level) && row.footOut == footOut &&
-        (row.atNext == kAnyNext || row.atNext == next))
+    if (row.footOut == footOut && (row.atNext == kAnyNext || row.atNext == next) &&
+        contains(row.levels, level))
       return &row;
   return nullptr;
 }
@@ -153,7 +154,7 @@ void footIndicator::onEnable() {
 
 void footIndicator::update() {
   followTaskChain();
-  applySteppingRule(context().prefs().getInt(prefkey::kLevel));
+  applySteppingRule(level_.get(context().prefs()));
 }
 
 void footIndicator::followTaskChain() {

@@ -14,6 +14,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/prefs/CachedPref.h"
+#include "game/core/PrefKeys.h"
 
 namespace cradle {
 
@@ -49,6 +51,7 @@ class footIndicator final : public Script<footIndicator> {
 
   int passesSeen_ = 0;  // task points of the mother's counter already fed to the trail
   std::array<bool, kSegmentCount> reportedMissing_{};
+  CachedPrefInt level_{prefkey::kLevel};
 };
 
 // Process-wide state of the trails.

@@ -330,8 +330,16 @@ bool GameManager::meterRanOut(const Ref<Slider>& meter, float limit, const char*
   return true;
 }
 
+std::string_view GameManager::clockFor(int ticks) {
+  if (clockShown_.empty() || ticks != clockTicks_) {
+    clockShown_ = clockText(ticks);
+    clockTicks_ = ticks;
+  }
+  return clockShown_;
+}
+
 void GameManager::update() {
-  std::string display = clockText(timeCount);
+  std::string_view display = clockFor(timeCount);
   meterRanOut(hungerS, 0, kHungerText, hungerfaint, 1);
   meterRanOut(toiletS, 1, kToiletText, toiletfaint, 2);
   meterRanOut(coffeeS, 0, kCoffeeText, coffeefaint, 3);
@@ -348,7 +356,8 @@ void GameManager::update() {
       failBool = true;
     }
   }
-  if (Text* shown = timeText.get(); shown && shown->text() != display) shown->setText(display);
+  if (Text* shown = timeText.get(); shown && shown->text() != display)
+    shown->setText(std::string(display));
 }
 
 }  // namespace cradle

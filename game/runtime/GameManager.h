@@ -98,8 +98,12 @@ class GameManager final : public Script<GameManager> {
   void stepMeter(Ref<Slider>& meter, float normalStep);
   bool meterRanOut(const Ref<Slider>& meter, float limit, const char* text, bool& faint, int which);
   bool textPanelShown() const;
+  // The clock text of `ticks`, formatted again only when the ticks changed.
+  std::string_view clockFor(int ticks);
 
   int level_ = -1;
+  int clockTicks_ = 0;
+  std::string clockShown_;  // empty until the first frame
 };
 
 }  // namespace cradle

@@ -170,13 +170,11 @@ TaskScript level9() {
 
 }  // namespace
 
-std::vector<TaskScript> taskScriptsLevels0To9() {
-  // Moved in one by one: a braced list would copy every table.
-  std::vector<TaskScript> scripts;
-  for (auto* level :
-       {&level0, &level1, &level2, &level3, &level4, &level5, &level6, &level7, &level8, &level9})
-    scripts.push_back(level());
-  return scripts;
+std::span<const TaskScriptSource> taskScriptsLevels0To9() {
+  static constexpr TaskScriptSource kSources[] = {
+      {0, &level0}, {1, &level1}, {2, &level2}, {3, &level3}, {4, &level4},
+      {5, &level5}, {6, &level6}, {7, &level7}, {8, &level8}, {9, &level9}};
+  return kSources;
 }
 
 }  // namespace cradle

@@ -213,13 +213,11 @@ TaskScript level17() {
 
 }  // namespace
 
-std::vector<TaskScript> taskScriptsLevels10To17() {
-  // Moved in one by one: a braced list would copy every table.
-  std::vector<TaskScript> scripts;
-  for (auto* level :
-       {&level10, &level11, &level12, &level13, &level14, &level15, &level16, &level17})
-    scripts.push_back(level());
-  return scripts;
+std::span<const TaskScriptSource> taskScriptsLevels10To17() {
+  static constexpr TaskScriptSource kSources[] = {{10, &level10}, {11, &level11}, {12, &level12},
+                                                  {13, &level13}, {14, &level14}, {15, &level15},
+                                                  {16, &level16}, {17, &level17}};
+  return kSources;
 }
 
 }  // namespace cradle

@@ -220,12 +220,9 @@ TaskScript level25() {
 
 }  // namespace
 
-std::vector<TaskScript> taskScriptsLevels18To25() {
-  // Moved in one by one: a braced list would copy every table.
-  std::vector<TaskScript> scripts;
-  for (auto* level : {&level18, &level19, &level25})
-    scripts.push_back(level());
-  return scripts;
+std::span<const TaskScriptSource> taskScriptsLevels18To25() {
+  static constexpr TaskScriptSource kSources[] = {{18, &level18}, {19, &level19}, {25, &level25}};
+  return kSources;
 }
 
 }  // namespace cradle

@@ -1,7 +1,7 @@
 #include "game/tasks/TaskTable.h"
 
 #include <array>
-#include <iterator>
+#include <mutex>
 #include <utility>
 
 #include "game/core/ItemSlots.h"
@@ -116,24 +116,22 @@ std::vector<std::string> checkTaskScript(const TaskScript& script) {
   return faults;
 }
 
+// A run plays one level or a few: each table is built the first time its level is asked for.
 const TaskScript* taskScriptOf(int level) {
-  static const std::vector<TaskScript> kScripts = [] {
-    std::vector<TaskScript> all;
-    for (auto range :
-         {&taskScriptsLevels0To9, &taskScriptsLevels10To17, &taskScriptsLevels18To25}) {
-      std::vector<TaskScript> scripts = range();
-      all.insert(all.end(), std::make_move_iterator(scripts.begin()),
-                 std::make_move_iterator(scripts.end()));
-    }
-    return all;
-  }();
-  static const auto kByLevel = [] {
-    std::array<const TaskScript*, kLevelCount> byLevel{};
-    for (const TaskScript& script : kScripts)
-      if (isValidLevel(script.level)) byLevel[script.level] = &script;
+  if (!isValidLevel(level)) return nullptr;
+  static const auto kSources = [] {
+    std::array<TaskScript (*)(), kLevelCount> byLevel{};
+    for (auto range : {&taskScriptsLevels0To9, &taskScriptsLevels10To17, &taskScriptsLevels18To25})
+      for (const TaskScriptSource& source : range())
+        if (isValidLevel(source.level)) byLevel[source.level] = source.build;
     return byLevel;
   }();
-  return isValidLevel(level) ? kByLevel[level] : nullptr;
+  static std::array<std::optional<TaskScript>, kLevelCount> built;
+  static std::array<std::once_flag, kLevelCount> once;
+  TaskScript (*build)() = kSources[level];
+  if (!build) return nullptr;
+  std::call_once(once[level], [&] { built[level].emplace(build()); });
+  return &*built[level];
 }
 
 }  // namespace cradle

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,9 +99,15 @@ std::vector<std::string> checkTaskScript(const TaskScript& script);
 // The task script of a level, or null for levels without one.
 const TaskScript* taskScriptOf(int level);
 
+// How a level's table is built; taskScriptOf builds it when the level is first asked for.
+struct TaskScriptSource {
+  int level;
+  TaskScript (*build)();
+};
+
 // The tables by range of levels, one file each; taskScriptOf gathers the ranges.
-std::vector<TaskScript> taskScriptsLevels0To9();
-std::vector<TaskScript> taskScriptsLevels10To17();
-std::vector<TaskScript> taskScriptsLevels18To25();  // levels 20 to 24 have none
+std::span<const TaskScriptSource> taskScriptsLevels0To9();
+std::span<const TaskScriptSource> taskScriptsLevels10To17();
+std::span<const TaskScriptSource> taskScriptsLevels18To25();  // levels 20 to 24 have none
 
 }  // namespace cradle

@@ -97,6 +97,23 @@ TEST_F(AutopilotGoals, SweepsThePamperWhileHoldingTheNozzle) {
   EXPECT_TRUE(pilot.finished()) << "back to the chain once the nozzle is gone";
 }
 
+// Two taps for a carried feeder: the first in scene order is the one she heads for.
+constexpr const char* kTwoTaps = R"(
+  {"name": "NearTap", "position": [-6, 0, 0], "components": [{"type": "WaterTap"}]},
+  {"name": "FarTap", "position": [0, 0, -8], "components": [{"type": "WaterTap"}]},)";
+
+TEST_F(AutopilotGoals, TakesACarriedItemToATapThatIsStillThere) {
+  load(kTwoTaps);
+  ctx.world().createObject("Feeder", &mother())->setTag("Feeder");
+  play(60);
+  EXPECT_LT(distanceTo(-6, 0), 5.5f) << "on the way to the first tap";
+
+  ctx.world().findPath("NearTap")->setActive(false);
+  const float before = distanceTo(0, -8);
+  play(180);
+  EXPECT_LT(distanceTo(0, -8), before - 2) << "on the way to the other tap once it is gone";
+}
+
 // A hint prompt that stopped the game, with its close button.
 constexpr const char* kHint = R"(
   {"name": "Hint", "children": [

@@ -149,6 +149,15 @@ TEST(TaskTables, LevelsWithoutAScriptHaveNone) {
     EXPECT_EQ(taskScriptOf(level), nullptr);
 }
 
+TEST(TaskTables, EachLevelGetsItsOwnTable) {
+  for (int level = 0; level <= 25; ++level) {
+    if (const TaskScript* script = taskScriptOf(level)) {
+      EXPECT_EQ(script->level, level);
+      EXPECT_EQ(taskScriptOf(level), script) << "level " << level << " is built once";
+    }
+  }
+}
+
 TEST(TaskTables, EveryTableIsWellFormed) {
   for (int level = 0; level <= 25; ++level) {
     if (const TaskScript* script = taskScriptOf(level)) {
