@@ -23,6 +23,12 @@ ObjectRef::ObjectRef(GameObject* object) {
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
+void GameObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  tag_ = std::move(tag);
+  ++world_.treeVersion_;
+}
+
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;

@@ -195,6 +195,14 @@ TEST_F(Lookup, CachedLookupFollowsEveryChangeOfTheTree) {
   }
 }
 
+TEST_F(Lookup, CachedTagLookupFollowsANewTag) {
+  CachedLookup<GameObject> cached;
+  const auto find = [&] { return world.findWithTag("Item"); };
+  EXPECT_EQ(cached.get(world, find), a);
+  a->setTag("Other");
+  EXPECT_EQ(cached.get(world, find), twinUnderA);
+}
+
 TEST_F(Lookup, FinalTypesMatchOnlyThemselves) {
   a->addComponent<Marker>();
   EXPECT_EQ(a->getComponent<Sealed>(), nullptr);
