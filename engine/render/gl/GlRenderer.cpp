@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -36,6 +37,15 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() { outColor = uColor * texture(uTexture, vUv); }
+)";
+
+// The texture alone, for the scene's picture: it covers every pixel of the window, and
+// llvmpipe spends about a tenth less on it than on a texture times a colour.
+constexpr const char* kPictureFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = texture(uTexture, vUv); }
 )";
 
 // A rounded box keeps the pixels within `uRadius` of its inner rectangle, with a one-pixel
@@ -84,8 +94,9 @@ GlRenderer::~GlRenderer() {
 
 std::string GlRenderer::init() {
   if (std::string error = scene_.init(); !error.empty()) return error;
-  for (UiProgram* program : {&plain_, &rounded_}) {
-    const char* fragment = program == &plain_ ? kPlainFragment : kRoundedFragment;
+  const std::pair<UiProgram*, const char*> programs[] = {
+      {&plain_, kPlainFragment}, {&rounded_, kRoundedFragment}, {&picture_, kPictureFragment}};
+  for (const auto& [program, fragment] : programs) {
     if (std::string error = program->program.build(kUiVertex, fragment); !error.empty())
       return error;
     const GlProgram& p = program->program;
@@ -144,9 +155,9 @@ void GlRenderer::drawInterface(const std::vector<UiDraw>& ui) {
   if (sceneDrawn_) {
     // Covers the whole window, so the window is not cleared first.
     glDisable(GL_BLEND);
-    use(plain_);
-    drawQuad(plain_, {0, 0, static_cast<float>(width_), static_cast<float>(height_)}, {1, 1, 1, 1},
-             sceneTarget_.colorTexture(), kFramebufferUv);
+    use(picture_);
+    drawQuad(picture_, {0, 0, static_cast<float>(width_), static_cast<float>(height_)},
+             {1, 1, 1, 1}, sceneTarget_.colorTexture(), kFramebufferUv);
   } else {
     glClear(GL_COLOR_BUFFER_BIT);
   }

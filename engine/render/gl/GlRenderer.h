@@ -62,7 +62,7 @@ class GlRenderer final : public Renderer {
   GlTextures textures_;
   GlSceneRenderer scene_;
   GlRenderTarget sceneTarget_;
-  UiProgram plain_, rounded_;
+  UiProgram plain_, rounded_, picture_;
   unsigned quadVao_ = 0, quadVbo_ = 0;
   TtfText text_;
   bool textReady_ = false;
