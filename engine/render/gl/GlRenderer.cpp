@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -36,6 +39,15 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() { outColor = uColor * texture(uTexture, vUv); }
+)";
+
+// The texture alone, for the scene's picture: it covers every pixel of the window, and
+// llvmpipe spends about a tenth less on it than on a texture times a colour.
+constexpr const char* kPictureFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = texture(uTexture, vUv); }
 )";
 
 // A rounded box keeps the pixels within `uRadius` of its inner rectangle, with a one-pixel
@@ -75,7 +87,8 @@ GlRenderer::GlRenderer(std::filesystem::path assetDir, Log& log)
     : log_(log),
       textures_(std::move(assetDir), log),
       scene_(textures_),
-      textCache_([](const TextImage& image) { glDeleteTextures(1, &image.texture); }) {}
+      textCache_([](const TextImage& image) { glDeleteTextures(1, &image.texture); }),
+      masks_([](const CachedPicture& mask) { glDeleteTextures(1, &mask.texture); }) {}
 
 GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &quadVao_);
@@ -84,8 +97,9 @@ GlRenderer::~GlRenderer() {
 
 std::string GlRenderer::init() {
   if (std::string error = scene_.init(); !error.empty()) return error;
-  for (UiProgram* program : {&plain_, &rounded_}) {
-    const char* fragment = program == &plain_ ? kPlainFragment : kRoundedFragment;
+  const std::pair<UiProgram*, const char*> programs[] = {
+      {&plain_, kPlainFragment}, {&rounded_, kRoundedFragment}, {&picture_, kPictureFragment}};
+  for (const auto& [program, fragment] : programs) {
     if (std::string error = program->program.build(kUiVertex, fragment); !error.empty())
       return error;
     const GlProgram& p = program->program;
@@ -144,14 +158,15 @@ void GlRenderer::drawInterface(const std::vector<UiDraw>& ui) {
   if (sceneDrawn_) {
     // Covers the whole window, so the window is not cleared first.
     glDisable(GL_BLEND);
-    use(plain_);
-    drawQuad(plain_, {0, 0, static_cast<float>(width_), static_cast<float>(height_)}, {1, 1, 1, 1},
-             sceneTarget_.colorTexture(), kFramebufferUv);
+    use(picture_);
+    drawQuad(picture_, {0, 0, static_cast<float>(width_), static_cast<float>(height_)},
+             {1, 1, 1, 1}, sceneTarget_.colorTexture(), kFramebufferUv);
   } else {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   drawUi(ui);
   textCache_.endFrame();
+  masks_.endFrame();
 }
 
 void GlRenderer::use(const UiProgram& program) {
@@ -167,13 +182,27 @@ void GlRenderer::drawUi(const std::vector<UiDraw>& ui) {
     const float radius = draw.kind == UiDrawKind::Text
                              ? 0
                              : std::min(draw.cornerRadius, std::min(draw.box.w, draw.box.h) / 2);
-    const UiProgram& wanted = radius > 0 ? rounded_ : plain_;
+    // A plain rounded box is drawn from its mask; one with a picture needs the shader.
+    const bool masked = radius > 0 && draw.kind != UiDrawKind::Text && draw.sprite.name.empty();
+    const UiProgram& wanted = radius > 0 && !masked ? rounded_ : plain_;
     if (current != &wanted) use(*(current = &wanted));
     if (draw.kind == UiDrawKind::Text)
       drawText(draw);
+    else if (masked)
+      drawQuad(plain_, draw.box, draw.color, maskFor(draw.box, radius), kPictureUv);
     else
       drawQuad(wanted, draw.box, draw.color, textures_.get(draw.sprite.name), kPictureUv, radius);
   }
+}
+
+unsigned GlRenderer::maskFor(const UiBox& box, float radius) {
+  const MaskKey key{static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)),
+                    static_cast<int>(std::lround(radius))};
+  if (const CachedPicture* mask = masks_.find(key)) return mask->texture;
+  const std::vector<std::uint8_t> rgba = roundedMask(key);
+  const unsigned texture =
+      rgba.empty() ? 0 : GlTextures::upload(key.width, key.height, rgba.data(), false);
+  return masks_.insert(key, {texture, key.width, key.height}).texture;
 }
 
 void GlRenderer::drawQuad(const UiProgram& program, const UiBox& box, const Rgba& color,

@@ -2,16 +2,18 @@
 // The OpenGL 3.3 renderer: the scene (GlSceneRenderer) under the interface, drawn in
 // screen pixels with SDL_ttf text. The scene is drawn offscreen at kSceneScale of the
 // window's resolution (a software rasteriser's time goes on shading pixels) and put on the
-// window as one plain textured quad; the interface and its text go on
-// at full resolution. Boxes with a corner radius are drawn rounded; light
-// texts get a soft shadow so they read over the scene. Sprite and texture names starting
+// window as one plain textured quad; the interface and its text go on at full resolution.
+// Boxes with a corner radius are drawn rounded (plain ones from a cached mask, ones with a
+// picture by a shader); light texts get a soft shadow so they read over the scene. Sprite and texture names starting
 // with '@' are the renderer's own pictures (ProceduralTextures.h).
 // Needs a current OpenGL context for its whole life.
 
 #include <filesystem>
 #include <string>
 
+#include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RoundedMask.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderTarget.h"
@@ -57,16 +59,19 @@ class GlRenderer final : public Renderer {
   void drawQuad(const UiProgram& program, const UiBox& box, const Rgba& color, unsigned texture,
                 const float* uvRect, float radius = 0);
   void drawText(const UiDraw& draw);
+  // The texture of a plain rounded box's mask (RoundedMask.h), made on first use.
+  unsigned maskFor(const UiBox& box, float radius);
 
   Log& log_;
   GlTextures textures_;
   GlSceneRenderer scene_;
   GlRenderTarget sceneTarget_;
-  UiProgram plain_, rounded_;
+  UiProgram plain_, rounded_, picture_;
   unsigned quadVao_ = 0, quadVbo_ = 0;
   TtfText text_;
   bool textReady_ = false;
   TextCache textCache_;
+  PictureCache<MaskKey> masks_;
   int width_ = 0, height_ = 0;
   bool targetRefused_ = false;
   long long sceneTriangles_ = 0;
