@@ -4,8 +4,8 @@
 // window's resolution (a software rasteriser's time goes on shading pixels) and put on the
 // window as one plain textured quad; the interface and its text go on at full resolution.
 // Boxes with a corner radius are drawn rounded (plain ones from a cached mask, ones with a
-// picture by a shader); light texts get a soft shadow so they read over the scene. Sprite and texture names starting
-// with '@' are the renderer's own pictures (ProceduralTextures.h).
+// picture by a shader); light texts get a soft shadow so they read over the scene. Sprite and
+// texture names starting with '@' are the renderer's own pictures (ProceduralTextures.h).
 // Needs a current OpenGL context for its whole life.
 
 #include <filesystem>
