@@ -92,12 +92,13 @@ class Script : public Component {
 
 // `c` as a T, or nullptr. A final script class is recognised by its registration, one
 // virtual call, instead of a dynamic_cast's walk of the type information: lookups by type
-// run over whole scenes every frame.
+// run over whole scenes every frame, so T's registration is fetched once, not per component.
 template <class T>
 T* componentAs(Component* c) {
-  if constexpr (std::is_final_v<T> && std::is_base_of_v<Script<T>, T>)
-    return &c->type() == &T::staticType() ? static_cast<T*>(c) : nullptr;
-  else
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Script<T>, T>) {
+    static const ComponentType* const wanted = &T::staticType();
+    return &c->type() == wanted ? static_cast<T*>(c) : nullptr;
+  } else
     return dynamic_cast<T*>(c);
 }
 

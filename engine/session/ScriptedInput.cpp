@@ -10,20 +10,18 @@
 namespace cradle {
 
 namespace {
-// The button type is looked up once for the walk, not once per component.
-void collectButtons(GameObject& o, const ComponentType& buttonType, std::vector<Button*>& out) {
+void collectButtons(GameObject& o, std::vector<Button*>& out) {
   if (!o.activeInHierarchy()) return;
   for (const auto& c : o.components())
-    if (&c->type() == &buttonType && c->enabled()) out.push_back(static_cast<Button*>(c.get()));
+    if (auto* b = componentAs<Button>(c.get()); b && b->enabled()) out.push_back(b);
   for (const auto& child : o.children())
-    collectButtons(*child, buttonType, out);
+    collectButtons(*child, out);
 }
 
 // The active, enabled buttons of the scene, in scene order.
 void collectButtons(const World& world, std::vector<Button*>& out) {
-  const ComponentType& buttonType = Button::staticType();
   for (const auto& root : world.roots())
-    collectButtons(*root, buttonType, out);
+    collectButtons(*root, out);
 }
 
 Button* boundTo(const std::vector<Button*>& buttons, std::string_view op) {

@@ -138,15 +138,15 @@ bool shown(const ObjectRef& object) {
 }
 
 // One walk over her shown objects.
-void gatherHeld(const GameObject& object, const ComponentType& pipeType, Autopilot::Held& held) {
+void gatherHeld(const GameObject& object, Autopilot::Held& held) {
   if (!object.activeInHierarchy()) return;
   for (size_t row = 0; row < kAppliances.size(); ++row)
     for (std::string_view item : kAppliances[row].items)
       if (!item.empty() && object.compareTag(item)) held.forAppliance[row] = true;
   for (const auto& c : object.components())
-    if (&c->type() == &pipeType && c->enabled()) held.pipe = true;
+    if (componentAs<pipe>(c.get()) && c->enabled()) held.pipe = true;
   for (const auto& child : object.children())
-    gatherHeld(*child, pipeType, held);
+    gatherHeld(*child, held);
 }
 
 GameObject* litPoint(PlayerController& player) {
@@ -237,7 +237,7 @@ std::optional<Autopilot::Goal> Autopilot::chooseGoal(Context& context, PlayerCon
 const Autopilot::Held& Autopilot::heldBy(const World& world, const GameObject& mother) {
   if (heldVersion_ != world.treeVersion()) {
     held_ = {};
-    gatherHeld(mother, pipe::staticType(), held_);
+    gatherHeld(mother, held_);
     heldVersion_ = world.treeVersion();
   }
   return held_;

@@ -18,23 +18,20 @@ float floorDistance(Vec3 a, Vec3 b) {
   return Vec3{a.x - b.x, 0, a.z - b.z}.length();
 }
 
-// A walk over the whole scene: the type is looked up once for it, not once per component.
 template <class Shown>
-void collectWaypoints(GameObject& object, const Shown& shown, const ComponentType& waypointType,
-                      std::vector<GameObject*>& out) {
+void collectWaypoints(GameObject& object, const Shown& shown, std::vector<GameObject*>& out) {
   if (!shown(object)) return;
-  if (Component* waypoint = object.getComponent(waypointType); waypoint && waypoint->enabled())
+  if (auto* waypoint = object.getComponent<Waypoint>(); waypoint && waypoint->enabled())
     out.push_back(&object);
   for (const auto& child : object.children())
-    collectWaypoints(*child, shown, waypointType, out);
+    collectWaypoints(*child, shown, out);
 }
 
 template <class Shown>
 WaypointGraph graphOf(const World& world, const Shown& shown) {
   std::vector<GameObject*> nodes;
-  const ComponentType& waypointType = Waypoint::staticType();
   for (const auto& root : world.roots())
-    collectWaypoints(*root, shown, waypointType, nodes);
+    collectWaypoints(*root, shown, nodes);
   // Node numbers by object, sorted for a binary search: a few dozen nodes, built at each replan.
   std::vector<std::pair<const GameObject*, int>> index;
   index.reserve(nodes.size());

@@ -7,21 +7,18 @@ namespace cradle {
 
 namespace {
 
-// A walk over the scene: the type is looked up once for it, not once per component.
-Camera* mainCameraUnder(const GameObject& object, const ComponentType& cameraType) {
+Camera* mainCameraUnder(const GameObject& object) {
   if (!object.activeInHierarchy()) return nullptr;
-  if (auto* camera = static_cast<Camera*>(object.getComponent(cameraType));
-      camera && camera->enabled() && camera->isMain())
+  if (auto* camera = object.getComponent<Camera>(); camera && camera->enabled() && camera->isMain())
     return camera;
   for (const auto& child : object.children())
-    if (Camera* camera = mainCameraUnder(*child, cameraType)) return camera;
+    if (Camera* camera = mainCameraUnder(*child)) return camera;
   return nullptr;
 }
 
 Camera* mainCamera(const World& world) {
-  const ComponentType& cameraType = Camera::staticType();
   for (const auto& root : world.roots())
-    if (Camera* camera = mainCameraUnder(*root, cameraType)) return camera;
+    if (Camera* camera = mainCameraUnder(*root)) return camera;
   return nullptr;
 }
 
