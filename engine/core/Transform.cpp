@@ -96,9 +96,13 @@ Vec3 Transform::position() const {
   return p ? p->transformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::setPosition(Vec3 world) {
+Vec3 Transform::localPositionFor(Vec3 world) const {
   const Transform* p = parent();
-  setLocalPosition(p ? p->inverseTransformPoint(world) : world);
+  return p ? p->inverseTransformPoint(world) : world;
+}
+
+void Transform::setPosition(Vec3 world) {
+  setLocalPosition(localPositionFor(world));
 }
 
 Quat Transform::rotation() const {
@@ -106,15 +110,18 @@ Quat Transform::rotation() const {
   return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
 }
 
-void Transform::setRotation(Quat world) {
+Quat Transform::localRotationFor(Quat world) const {
   const Transform* p = parent();
-  assignRotation((p ? p->rotation().inverse() * world : world).normalized());
+  return (p ? p->rotation().inverse() * world : world).normalized();
+}
+
+void Transform::setRotation(Quat world) {
+  assignRotation(localRotationFor(world));
 }
 
 void Transform::setPositionAndRotation(Vec3 position, Quat rotation) {
-  const Transform* p = parent();
-  const Vec3 local = p ? p->inverseTransformPoint(position) : position;
-  const Quat localRotation = (p ? p->rotation().inverse() * rotation : rotation).normalized();
+  const Vec3 local = localPositionFor(position);
+  const Quat localRotation = localRotationFor(rotation);
   const bool changed = !same(local, localPosition_) || !same(localRotation, localRotation_);
   localPosition_ = local;
   localRotation_ = localRotation;

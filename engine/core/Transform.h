@@ -43,8 +43,8 @@ class Transform {
 
   // While watched, grows with every change of this transform's world values: its own edits,
   // an ancestor's, a new parent. A cache of world values (the physics) compares this one
-  // number. An object nobody watches counts only its own edits: a move skips the parts of
-  // the subtree with nothing watched in them.
+  // number. An object with nothing watched in its subtree counts only its own edits: a move
+  // skips the parts of the subtree with nothing watched in them.
   std::uint64_t version() const { return version_; }
   // Marks this transform and the watched part of its subtree changed.
   void touch();
@@ -53,23 +53,24 @@ class Transform {
   void watch();
   void unwatch();
 
+ private:
+  friend class World;
+
+  const Transform* parent() const;
+  // The local values that put this transform at a world position or rotation.
+  Vec3 localPositionFor(Vec3 world) const;
+  Quat localRotationFor(Quat world) const;
+  void assignRotation(Quat q);
   // The world moves an object's watches from its old ancestors to its new ones.
   void leaveAncestors() { countWatchesAbove(-watchedHere_); }
   void joinAncestors() { countWatchesAbove(watchedHere_); }
-
- private:
-  const Transform* parent() const;
-  void assignRotation(Quat q);
+  void countWatchesAbove(int delta);
+  void list();
 
   GameObject& owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
-  void countWatchesAbove(int delta);
-  void list();
-
-  friend class World;
-
   std::uint64_t version_ = 0;
   int watchers_ = 0;     // of this object
   int watchedHere_ = 0;  // in this object's subtree, its own included

@@ -91,8 +91,6 @@ void report(const ColliderRecord& t, const btCollisionObject& other, std::uint64
                      (single ? single : colliderOfShape(other.getCollisionShape(), k))->collider});
 }
 
-// The broad phase names what each trigger volume's box meets; the exact test settles it,
-// unless neither side moved or changed shape since it last did.
 const std::vector<ColliderRecord*>& triggersOf(BulletScene::State& s) {
   if (!s.triggersListed) {
     s.triggers.clear();
@@ -103,6 +101,8 @@ const std::vector<ColliderRecord*>& triggersOf(BulletScene::State& s) {
   return s.triggers;
 }
 
+// The broad phase names what each trigger volume's box meets; the exact test settles it,
+// unless neither side moved or changed shape since it last did.
 void collectOverlaps(BulletScene::State& s, std::vector<ColliderPair>& out) {
   for (ColliderRecord* record : triggersOf(s)) {
     ColliderRecord& t = *record;
