@@ -390,10 +390,11 @@ class WindowE2ETest : public ::testing::Test {
       EXPECT_NEAR(pixel[static_cast<size_t>(c)], (&want.r)[c] * 255, 6) << path << " channel " << c;
   }
 
-  // Expects the floor at the bottom left of the screenshot (before the mother, clear of the
-  // interface) to show a texture: neighbouring pixels differ, as planks and tiles do, where
+  // Expects the scene at the bottom left of the screenshot (clear of the interface) to show a
+  // texture: neighbouring pixels differ, as the floor's planks (about 2 a channel) and the
+  // nursery's wallpaper (about 1.3, when a slow build lets her walk up to the wall) do, where
   // a flat colour, even lit unevenly, changes only slowly.
-  void expectTexturedFloor() {
+  void expectTexturedScene() {
     std::ifstream in(screenshot(), std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());
@@ -408,7 +409,7 @@ class WindowE2ETest : public ::testing::Test {
           change += std::abs(int(a[static_cast<size_t>(c)]) - int(b[static_cast<size_t>(c)]));
         ++count;
       }
-    EXPECT_GT(change / count, 1.5) << "the floor looks like one flat colour";
+    EXPECT_GT(change / count, 1.0) << "the scene looks like one flat colour";
   }
 
   fs::path screenshot() const { return ctx_.dataDir / "last-frame.png"; }
@@ -444,7 +445,7 @@ TEST_F(WindowE2ETest, LevelZeroStartsOnOkAndTheMotherWalksOnW) {
   ASSERT_EQ(quit(), 0) << errors();
   layOut("GamePlay 3");
   expectColourOf("Canvas/HUD/PauseButton");
-  expectTexturedFloor();
+  expectTexturedScene();
 }
 
 // The autopilot plays level 0 and then leaves the game to the player, with the level
