@@ -12,12 +12,6 @@ namespace cradle {
 
 namespace {
 
-struct Gathered {
-  const Camera* mainCamera = nullptr;
-  const Camera* anyCamera = nullptr;
-  const Light* light = nullptr;
-};
-
 Pose poseAbove(const GameObject* object) {
   for (; object; object = object->parent()) {
     if (const Animator* animator = object->getComponent<Animator>()) {
@@ -31,37 +25,61 @@ Pose poseAbove(const GameObject* object) {
   return Pose::Calm;
 }
 
-void gather(const GameObject& object, Gathered& found, SceneView& view) {
+template <class T>
+void keep(Component* c, std::vector<const T*>& into) {
+  if (const T* t = componentAs<T>(c)) into.push_back(t);
+}
+
+template <class F>
+void walkActive(const GameObject& object, F& visit) {
   if (!object.activeInHierarchy()) return;
-  for (const auto& c : object.components()) {
-    if (!c->enabled() || c->destroyed()) continue;
-    if (auto* renderer = dynamic_cast<const MeshRenderer*>(c.get())) {
-      const Transform& t = object.transform();
-      view.meshes.push_back(
-          {renderer->mesh(), Mat4::trs(t.position(), t.rotation(), t.lossyScale()),
-           renderer->color(), renderer->texture(), renderer->textureOffset(),
-           renderer->textureScale(), renderer->castsShadows(),
-           hasPoses(renderer->mesh()) ? poseAbove(&object) : Pose::Calm, renderer});
-    } else if (auto* camera = dynamic_cast<const Camera*>(c.get())) {
-      if (!found.anyCamera) found.anyCamera = camera;
-      if (camera->isMain() && !found.mainCamera) found.mainCamera = camera;
-    } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
-      if (!found.light && light->lightType() == LightType::Directional) found.light = light;
-    }
-  }
+  visit(object);
   for (const auto& child : object.children())
-    gather(*child, found, view);
+    walkActive(*child, visit);
 }
 
 }  // namespace
 
-SceneView collectScene(World& world, int screenWidth, int screenHeight,
-                       const std::optional<CameraPlacement>& placement) {
-  SceneView view;
-  Gathered found;
+void SceneCollector::gather(const World& world) {
+  world_ = &world;
+  version_ = world.treeVersion();
+  renderers_.clear();
+  cameras_.clear();
+  lights_.clear();
+  auto visit = [&](const GameObject& object) {
+    for (const auto& c : object.components()) {
+      if (!c->enabled() || c->destroyed()) continue;
+      keep(c.get(), renderers_);
+      keep(c.get(), cameras_);
+      keep(c.get(), lights_);
+    }
+  };
   for (const auto& root : world.roots())
-    gather(*root, found, view);
-  const Camera* camera = found.mainCamera ? found.mainCamera : found.anyCamera;
+    walkActive(*root, visit);
+}
+
+const SceneView& SceneCollector::collect(World& world, int screenWidth, int screenHeight,
+                                         const std::optional<CameraPlacement>& placement) {
+  if (&world != world_ || world.treeVersion() != version_) gather(world);
+  SceneView& view = view_;
+  view.meshes.clear();
+  for (const MeshRenderer* renderer : renderers_) {
+    const GameObject& object = renderer->object();
+    const Transform& t = object.transform();
+    view.meshes.push_back({renderer->mesh(), Mat4::trs(t.position(), t.rotation(), t.lossyScale()),
+                           renderer->color(), renderer->texture(), renderer->textureOffset(),
+                           renderer->textureScale(), renderer->castsShadows(),
+                           hasPoses(renderer->mesh()) ? poseAbove(&object) : Pose::Calm, renderer});
+  }
+  const Camera* camera = nullptr;
+  for (const Camera* c : cameras_)
+    if (c->isMain()) {
+      camera = c;
+      break;
+    }
+  if (!camera && !cameras_.empty()) camera = cameras_.front();
+  view.viewProjection.reset();
+  view.eye = {};
   if (camera || placement) {
     // Without a scene camera, a lens of 60 degrees from 0.1 m to 200 m.
     const float fov = camera ? camera->fieldOfView() : 60;
@@ -81,9 +99,15 @@ SceneView collectScene(World& world, int screenWidth, int screenHeight,
         Mat4::perspective(fov, aspect, nearPlane, farPlane) * Mat4::view(position, rotation);
     view.eye = position;
   }
-  if (found.light) {
-    view.light = {found.light->object().transform().forward().normalized(), found.light->color(),
-                  found.light->intensity()};
+  const Light* light = nullptr;
+  for (const Light* l : lights_)
+    if (l->lightType() == LightType::Directional) {
+      light = l;
+      break;
+    }
+  if (light) {
+    view.light = {light->object().transform().forward().normalized(), light->color(),
+                  light->intensity()};
   } else {
     view.light = {Vec3{0.3f, -1, 0.2f}.normalized(), {}, 0.8f};
   }

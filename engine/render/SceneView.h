@@ -6,6 +6,7 @@
 // A mesh with poses (the baby) takes its pose from the nearest animator on its object or
 // above it: the animator's state, else the clip its clip animation plays.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 
 namespace cradle {
 
+class Camera;
+class Light;
+class MeshRenderer;
 class World;
 
 struct MeshDraw {
@@ -51,9 +55,26 @@ struct SceneView {
   std::vector<MeshDraw> meshes;
 };
 
-// The camera is the first active one marked main, else the first active one.
-// A placement, when given, moves that camera (or a default one in a scene without any).
-SceneView collectScene(World& world, int screenWidth, int screenHeight,
-                       const std::optional<CameraPlacement>& placement = std::nullopt);
+// Gathers a world's view frame after frame. The walk over the tree that finds the meshes,
+// cameras and lights runs again only when the world's tree version changes; each frame
+// reads their current poses and looks.
+class SceneCollector {
+ public:
+  // The camera is the first active one marked main, else the first active one. A
+  // placement, when given, moves that camera (or a default one in a scene without any).
+  // The view stays valid until the next call.
+  const SceneView& collect(World& world, int screenWidth, int screenHeight,
+                           const std::optional<CameraPlacement>& placement = std::nullopt);
+
+ private:
+  void gather(const World& world);
+
+  const World* world_ = nullptr;
+  std::uint64_t version_ = 0;  // of world_'s tree when gathered
+  std::vector<const MeshRenderer*> renderers_;
+  std::vector<const Camera*> cameras_;
+  std::vector<const Light*> lights_;
+  SceneView view_;
+};
 
 }  // namespace cradle

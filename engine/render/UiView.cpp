@@ -22,7 +22,7 @@ namespace {
 template <class T>
 const T* enabledComponent(const GameObject& object) {
   for (const auto& c : object.components())
-    if (auto* t = dynamic_cast<const T*>(c.get()); t && t->enabled() && !t->destroyed()) return t;
+    if (auto* t = componentAs<T>(c.get()); t && t->enabled() && !t->destroyed()) return t;
   return nullptr;
 }
 

@@ -15,9 +15,8 @@ namespace {
 bool catchesPointer(const GameObject& object) {
   for (const auto& c : object.components()) {
     if (!c->enabled() || c->destroyed()) continue;
-    if (dynamic_cast<const Button*>(c.get())) return true;
-    if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->catchesPointer())
-      return true;
+    if (componentAs<Button>(c.get())) return true;
+    if (auto* image = componentAs<Image>(c.get()); image && image->catchesPointer()) return true;
   }
   return false;
 }
@@ -46,7 +45,7 @@ bool clickable(const Button& button, const Application& app) {
 void collectClickable(GameObject& object, const Application& app, std::vector<Button*>& out) {
   if (!object.activeInHierarchy()) return;
   for (const auto& c : object.components())
-    if (auto* button = dynamic_cast<Button*>(c.get());
+    if (auto* button = componentAs<Button>(c.get());
         button && !button->destroyed() && clickable(*button, app))
       out.push_back(button);
   for (const auto& child : object.children())
@@ -73,7 +72,7 @@ void findTopmostPanel(GameObject& object, const Application& app, GameObject*& t
 Button* nearestButton(GameObject* object) {
   for (; object; object = object->parent())
     for (const auto& c : object->components())
-      if (auto* button = dynamic_cast<Button*>(c.get());
+      if (auto* button = componentAs<Button>(c.get());
           button && button->enabled() && !button->destroyed())
         return button;
   return nullptr;

@@ -76,6 +76,7 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
     viewpoint = CameraPlacement{
         {static_cast<float>((*v)[0]), static_cast<float>((*v)[1]), static_cast<float>((*v)[2])},
         {static_cast<float>((*v)[3]), static_cast<float>((*v)[4]), 0}};
+  SceneCollector scene;
   FrameStats stats;
   long long triangles = 0;
   const auto started = WallClock::now();
@@ -91,7 +92,7 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
     session.runFrame(dt);
 
     const PixelSize size = window.drawableSize();
-    renderer.drawScene(collectScene(context.world(), size.width, size.height, viewpoint),
+    renderer.drawScene(scene.collect(context.world(), size.width, size.height, viewpoint),
                        size.width, size.height);
     // A viewpoint shows the house alone.
     std::vector<UiDraw> ui = viewpoint ? std::vector<UiDraw>{} : collectUi(context.world());

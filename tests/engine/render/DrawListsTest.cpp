@@ -7,7 +7,9 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneView.h"
 #include "engine/render/UiView.h"
 #include "engine/scene/SceneLoader.h"
@@ -148,7 +150,7 @@ TEST_F(DrawListsTest, SceneTakesTheMainCameraItsLightAndActiveEnabledMeshes) {
         "textureOffset": [0.5, 0]}]},
     {"name": "Off", "components": [{"type": "MeshRenderer", "enabled": false}]},
     {"name": "Away", "active": false, "components": [{"type": "MeshRenderer"}]})");
-  const SceneView view = collectScene(ctx.world(), 1280, 720);
+  const SceneView view = SceneCollector().collect(ctx.world(), 1280, 720);
   ASSERT_EQ(view.meshes.size(), 1u);
   const MeshDraw& box = view.meshes[0];
   EXPECT_EQ(box.mesh, PrimitiveMesh::Sphere);
@@ -170,7 +172,40 @@ TEST_F(DrawListsTest, SceneTakesTheMainCameraItsLightAndActiveEnabledMeshes) {
 
 TEST_F(DrawListsTest, SceneWithoutCameraHasNoProjection) {
   load(R"({"name": "Box", "components": [{"type": "MeshRenderer"}]})");
-  EXPECT_FALSE(collectScene(ctx.world(), 1280, 720).viewProjection.has_value());
+  EXPECT_FALSE(SceneCollector().collect(ctx.world(), 1280, 720).viewProjection.has_value());
+}
+
+// One collector, frame after frame, while the scene changes: each frame shows the tree as
+// it is then, and a mesh's pose and look as they are then.
+TEST_F(DrawListsTest, ACollectorFollowsTheTreeFromFrameToFrame) {
+  load(R"({"name": "Eye", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "A", "components": [{"type": "MeshRenderer"}]},
+    {"name": "B", "active": false, "components": [{"type": "MeshRenderer", "mesh": "sphere"}]})");
+  World& world = ctx.world();
+  SceneCollector collector;
+  auto meshes = [&] { return collector.collect(world, 1280, 720).meshes.size(); };
+  ASSERT_EQ(meshes(), 1u);
+
+  GameObject& a = *world.find("A");
+  a.transform().setPosition({3, 0, 0});
+  a.getComponent<MeshRenderer>()->setColor({0, 1, 0, 1});
+  const MeshDraw& moved = collector.collect(world, 1280, 720).meshes.at(0);
+  EXPECT_NEAR(moved.model.transformPoint({0, 0, 0}).x, 3, 1e-5f);
+  EXPECT_EQ(moved.color, (Color{0, 1, 0, 1}));
+
+  world.findPath("B")->setActive(true);
+  EXPECT_EQ(meshes(), 2u);
+  a.getComponent<MeshRenderer>()->setEnabled(false);
+  EXPECT_EQ(meshes(), 1u);
+  world.destroy(*world.find("B"));
+  world.flushDestroyed();
+  EXPECT_EQ(meshes(), 0u);
+  world.createObject("C")->addComponent<MeshRenderer>();
+  EXPECT_EQ(meshes(), 1u);
+  // The camera goes: nothing of the scene is drawn.
+  world.destroy(*world.find("Eye"));
+  world.flushDestroyed();
+  EXPECT_FALSE(collector.collect(world, 1280, 720).viewProjection.has_value());
 }
 
 }  // namespace
