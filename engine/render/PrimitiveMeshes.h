@@ -26,7 +26,11 @@ struct MeshData {
   std::vector<std::uint32_t> indices;  // triangles
 };
 
+// How finely a round shape is cut: Small for a model's little parts (a crib's bars, a
+// baby's eyes), which cover a few pixels and need a fraction of the triangles.
+enum class MeshDetail { Full, Small };
+
 // The plain shapes (box to rounded box); a model name gives an empty mesh (see PropModels.h).
-MeshData makePrimitiveMesh(PrimitiveMesh mesh);
+MeshData makePrimitiveMesh(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::Full);
 
 }  // namespace cradle

@@ -45,8 +45,11 @@ Vec3 unitExtent(PrimitiveMesh shape) {
 class ModelBuilder {
  public:
   ModelBuilder() {
-    for (int i = 0; i <= static_cast<int>(PrimitiveMesh::RoundedBox); ++i)
-      shapes_[static_cast<size_t>(i)] = makePrimitiveMesh(static_cast<PrimitiveMesh>(i));
+    for (int i = 0; i <= static_cast<int>(PrimitiveMesh::RoundedBox); ++i) {
+      const auto shape = static_cast<PrimitiveMesh>(i);
+      shapes_[static_cast<size_t>(i)] = makePrimitiveMesh(shape);
+      smallShapes_[static_cast<size_t>(i)] = makePrimitiveMesh(shape, MeshDetail::Small);
+    }
   }
 
   // `size` is the part's whole extent before turning; `at` its centre.
@@ -55,7 +58,8 @@ class ModelBuilder {
     const Mat4 placement =
         Mat4::trs(at, rotation, {size.x / unit.x, size.y / unit.y, size.z / unit.z});
     const std::array<float, 9> n = normalMatrix(placement);
-    const MeshData& part = shapes_[static_cast<size_t>(shape)];
+    const MeshData& part =
+        (isSmall(shape, size) ? smallShapes_ : shapes_)[static_cast<size_t>(shape)];
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (MeshVertex v : part.vertices) {
       const Vec3 p = v.position, q = v.normal;
@@ -112,7 +116,18 @@ class ModelBuilder {
   }
 
  private:
-  std::array<MeshData, static_cast<size_t>(PrimitiveMesh::RoundedBox) + 1> shapes_;
+  // A part is small when its cross-section (its second largest extent, in metres) is under
+  // 4 cm for a round shape, under 8 cm for a rounded box (whose rounding is a tenth of that):
+  // it covers a few pixels, and its coarser shape shows no difference there.
+  static bool isSmall(PrimitiveMesh shape, Vec3 size) {
+    std::array<float, 3> e{size.x, size.y, size.z};
+    std::sort(e.begin(), e.end());
+    if (shape == PrimitiveMesh::RoundedBox) return e[1] < 0.08f;
+    return shape != PrimitiveMesh::Box && e[1] < 0.04f;
+  }
+
+  using Shapes = std::array<MeshData, static_cast<size_t>(PrimitiveMesh::RoundedBox) + 1>;
+  Shapes shapes_, smallShapes_;
   MeshData mesh_;
 };
 

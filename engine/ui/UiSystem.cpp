@@ -52,11 +52,19 @@ void collectClickable(GameObject& object, const Application& app, std::vector<Bu
     collectClickable(*child, app, out);
 }
 
+bool hasClickable(const GameObject& object, const Application& app) {
+  if (!object.activeInHierarchy()) return false;
+  for (const auto& c : object.components())
+    if (auto* button = componentAs<Button>(c.get());
+        button && !button->destroyed() && clickable(*button, app))
+      return true;
+  for (const auto& child : object.children())
+    if (hasClickable(*child, app)) return true;
+  return false;
+}
+
 bool isPanel(GameObject& layer, const Application& app) {
-  if (!layer.activeInHierarchy() || !catchesPointer(layer)) return false;
-  std::vector<Button*> buttons;
-  collectClickable(layer, app, buttons);
-  return !buttons.empty();
+  return layer.activeInHierarchy() && catchesPointer(layer) && hasClickable(layer, app);
 }
 
 // Later layers draw on top, so the last panel found is the topmost.

@@ -13,15 +13,16 @@ namespace {
 struct MeshCase {
   PrimitiveMesh mesh;
   Vec3 halfExtent;  // of the bounding box, centred on the origin
+  MeshDetail detail = MeshDetail::Full;
 };
 
 void PrintTo(const MeshCase& c, std::ostream* os) {
-  *os << primitiveMeshName(c.mesh);
+  *os << primitiveMeshName(c.mesh) << (c.detail == MeshDetail::Small ? " (small)" : "");
 }
 
 class PrimitiveMeshesTest : public testing::TestWithParam<MeshCase> {
  protected:
-  MeshData mesh = makePrimitiveMesh(GetParam().mesh);
+  MeshData mesh = makePrimitiveMesh(GetParam().mesh, GetParam().detail);
 };
 
 TEST_P(PrimitiveMeshesTest, SpansItsUnitSize) {
@@ -49,7 +50,8 @@ TEST_P(PrimitiveMeshesTest, TrianglesIndexVerticesAndFaceTheirNormals) {
     const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
     const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
     const Vec3 face = cross(b.position - a.position, c.position - a.position);
-    if (face.length() < 1e-7f) continue;  // the collapsed ones at a pole
+    // A triangle collapsed to a line (at a pole) would only cost the rasteriser time.
+    ASSERT_GT(face.length(), 1e-7f) << "triangle " << t / 3;
     ++faces;
     const Vec3 normal = (a.normal + b.normal + c.normal).normalized();
     EXPECT_GT(dot(face.normalized(), normal), 0.5f) << "triangle " << t / 3;
@@ -67,12 +69,18 @@ TEST_P(PrimitiveMeshesTest, NormalsAreUnitAndPointOutward) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshesTest,
-                         testing::Values(MeshCase{PrimitiveMesh::Box, {0.5f, 0.5f, 0.5f}},
-                                         MeshCase{PrimitiveMesh::Sphere, {0.5f, 0.5f, 0.5f}},
-                                         MeshCase{PrimitiveMesh::Capsule, {0.5f, 1, 0.5f}},
-                                         MeshCase{PrimitiveMesh::Cylinder, {0.5f, 1, 0.5f}},
-                                         MeshCase{PrimitiveMesh::Plane, {5, 0, 5}}));
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrimitiveMeshesTest,
+    testing::Values(MeshCase{PrimitiveMesh::Box, {0.5f, 0.5f, 0.5f}},
+                    MeshCase{PrimitiveMesh::Sphere, {0.5f, 0.5f, 0.5f}},
+                    MeshCase{PrimitiveMesh::Capsule, {0.5f, 1, 0.5f}},
+                    MeshCase{PrimitiveMesh::Cylinder, {0.5f, 1, 0.5f}},
+                    MeshCase{PrimitiveMesh::Plane, {5, 0, 5}},
+                    MeshCase{PrimitiveMesh::RoundedBox, {0.5f, 0.5f, 0.5f}},
+                    MeshCase{PrimitiveMesh::Sphere, {0.5f, 0.5f, 0.5f}, MeshDetail::Small},
+                    MeshCase{PrimitiveMesh::Capsule, {0.5f, 1, 0.5f}, MeshDetail::Small},
+                    MeshCase{PrimitiveMesh::Cylinder, {0.5f, 1, 0.5f}, MeshDetail::Small},
+                    MeshCase{PrimitiveMesh::RoundedBox, {0.5f, 0.5f, 0.5f}, MeshDetail::Small}));
 
 }  // namespace
 }  // namespace cradle
