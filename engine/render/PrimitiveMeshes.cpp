@@ -16,7 +16,7 @@ struct Tessellation {
 };
 
 Tessellation tessellationFor(MeshDetail detail) {
-  return detail == MeshDetail::Full ? Tessellation{16, 10} : Tessellation{8, 6};
+  return detail == MeshDetail::Full ? Tessellation{12, 8} : Tessellation{8, 6};
 }
 
 // A point of a profile turned around the Y axis: its radius and height, the normal's
