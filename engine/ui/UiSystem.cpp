@@ -67,13 +67,12 @@ bool isPanel(GameObject& layer, const Application& app) {
   return layer.activeInHierarchy() && catchesPointer(layer) && hasClickable(layer, app);
 }
 
-// Later layers draw on top, so the last panel found is the topmost.
-void findTopmostPanel(GameObject& object, const Application& app, GameObject*& topmost) {
+void collectLayers(GameObject& object, std::vector<GameObject*>& layers) {
   if (!object.activeInHierarchy()) return;
   const bool canvas = object.getComponent<Canvas>() != nullptr;
   for (const auto& child : object.children()) {
-    if (canvas && isPanel(*child, app)) topmost = child.get();
-    findTopmostPanel(*child, app, topmost);
+    if (canvas) layers.push_back(child.get());
+    collectLayers(*child, layers);
   }
 }
 
@@ -110,10 +109,22 @@ bool UiSystem::clickAt(float x, float y) {
 
 namespace cradle {
 
+const std::vector<GameObject*>& UiSystem::layers() const {
+  const World& world = context_.world();
+  if (layersVersion_ != world.treeVersion()) {
+    layers_.clear();
+    for (const auto& root : world.roots())
+      collectLayers(*root, layers_);
+    layersVersion_ = world.treeVersion();
+  }
+  return layers_;
+}
+
+// Later layers draw on top, so the last panel found is the topmost.
 GameObject* UiSystem::topmostPanel() const {
   GameObject* topmost = nullptr;
-  for (const auto& root : context_.world().roots())
-    findTopmostPanel(*root, context_.app(), topmost);
+  for (GameObject* layer : layers())
+    if (isPanel(*layer, context_.app())) topmost = layer;
   return topmost;
 }
 

@@ -12,6 +12,7 @@
 // (active, enabled, interactable, its rectangle inside the screen): a dialog waiting for an
 // answer. Layers without a backdrop, such as a heads-up display, are never panels.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -48,8 +49,14 @@ class UiSystem {
   static bool inside(const Button& button, const GameObject& panel);
 
  private:
+  // The canvases' layers in drawing order, found again when the tree changes; whether each
+  // is a panel is asked anew every time.
+  const std::vector<GameObject*>& layers() const;
+
   Context& context_;
   ObjectRef selected_;
+  mutable std::vector<GameObject*> layers_;
+  mutable std::uint64_t layersVersion_ = 0;  // never a tree's version
 };
 
 }  // namespace cradle

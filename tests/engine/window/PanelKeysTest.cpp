@@ -9,9 +9,11 @@
 #include "engine/EngineTypes.h"
 #include "engine/app/Application.h"
 #include "engine/core/Describe.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/PanelKeys.h"
@@ -137,6 +139,19 @@ TEST_F(PanelKeysTest, ABackdropWhoseButtonsCannotBeClickedIsNoPanel) {
   EXPECT_EQ(topmost(), "") << "its only button lies off screen";
   EXPECT_TRUE(keys.escape());
   EXPECT_EQ(pressed->names, Names{"Pause"});
+}
+
+// A dialog made while the game runs (not shown and hidden, as the others are) is a layer
+// like the rest.
+TEST_F(PanelKeysTest, ADialogMadeLaterIsAPanel) {
+  EXPECT_EQ(topmost(), "");
+  World& world = ctx.world();
+  GameObject* late = world.createObject("LatePanel", object("Canvas"));
+  late->addComponent<UiRect>()->setSize({1280, 720});
+  late->addComponent<Image>();
+  world.createObject("LateButton", late)->addComponent<UiRect>();
+  object("Canvas/LatePanel/LateButton")->addComponent<Button>();
+  EXPECT_EQ(topmost(), "LatePanel");
 }
 
 }  // namespace
