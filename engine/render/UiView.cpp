@@ -38,7 +38,7 @@ float cornerRadius(const UiBox& box, float scale, const Collecting& c) {
 }
 
 // `sink`: how far a pressed button above moves this object down.
-void collect(const GameObject& object, Collecting& c, float sink) {
+void gather(const GameObject& object, Collecting& c, float sink) {
   if (!object.activeInHierarchy()) return;
   if (const UiRect* rect = object.getComponent<UiRect>()) {
     const Canvas* canvas = rect->canvas();
@@ -78,22 +78,41 @@ void collect(const GameObject& object, Collecting& c, float sink) {
     }
   }
   for (const auto& child : object.children())
-    collect(*child, c, sink);
+    gather(*child, c, sink);
+}
+
+// Above the first rectangle of a branch nothing is drawn and no pressed button sinks
+// anything, so collecting from these gives what collecting from the tree's roots gives.
+void findInterfaceRoots(const GameObject& object, std::vector<const GameObject*>& roots) {
+  if (object.getComponent<UiRect>()) {
+    roots.push_back(&object);
+    return;
+  }
+  for (const auto& child : object.children())
+    findInterfaceRoots(*child, roots);
 }
 
 }  // namespace
 
-std::vector<UiDraw> collectUi(World& world) {
-  std::vector<UiDraw> out;
+std::vector<UiDraw>& UiCollector::collect(World& world) {
+  if (&world != world_ || world.treeVersion() != version_) {
+    world_ = &world;
+    version_ = world.treeVersion();
+    roots_.clear();
+    for (const auto& root : world.roots())
+      findInterfaceRoots(*root, roots_);
+  }
+  items_.clear();
   Context& context = world.context();
   const Input& input = context.input();
   const Vec3 pointer = input.pointerPosition();
-  Collecting c{out, input.pointerButton(0) ? context.ui().buttonAt(pointer.x, pointer.y) : nullptr,
+  Collecting c{items_,
+               input.pointerButton(0) ? context.ui().buttonAt(pointer.x, pointer.y) : nullptr,
                static_cast<float>(context.app().screenWidth()),
                static_cast<float>(context.app().screenHeight())};
-  for (const auto& root : world.roots())
-    collect(*root, c, 0);
-  return out;
+  for (const GameObject* root : roots_)
+    gather(*root, c, 0);
+  return items_;
 }
 
 UiBox placeText(const UiBox& box, int width, int height, TextAlignment alignment) {

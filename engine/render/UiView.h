@@ -8,6 +8,7 @@
 // the whole screen (a dimming backdrop); a button stands on a soft shadow, and while the
 // pointer holds it down it sinks onto its shadow, darker, with everything on it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace cradle {
 
+class GameObject;
 class World;
 
 enum class UiDrawKind { Box, Text };
@@ -58,7 +60,20 @@ inline constexpr Rgba kSliderFill{0.4f, 0.82f, 0.45f, 1};
 inline constexpr float kCornerRadius = 18;
 inline constexpr float kButtonDepth = 5;
 
-std::vector<UiDraw> collectUi(World& world);
+// Gathers a world's interface frame after frame. The objects that hold the interface (the
+// first ones with a rectangle on each branch of the tree) are found again only when the
+// world's tree version changes, so the house is not walked every frame.
+class UiCollector {
+ public:
+  // This frame's items; the list is the collector's own and is made again by the next call.
+  std::vector<UiDraw>& collect(World& world);
+
+ private:
+  const World* world_ = nullptr;
+  std::uint64_t version_ = 0;  // of world_'s tree when its interface roots were found
+  std::vector<const GameObject*> roots_;
+  std::vector<UiDraw> items_;
+};
 
 // Where a text image of the given size sits inside its box, rounded to whole pixels so the
 // glyphs stay sharp. Text larger than the box overflows it evenly about the alignment.

@@ -77,6 +77,7 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
         {static_cast<float>((*v)[0]), static_cast<float>((*v)[1]), static_cast<float>((*v)[2])},
         {static_cast<float>((*v)[3]), static_cast<float>((*v)[4]), 0}};
   SceneCollector scene;
+  UiCollector interface;
   FrameStats stats;
   long long triangles = 0;
   const auto started = WallClock::now();
@@ -95,7 +96,8 @@ int runWindowed(const RunOptions& options, const GameSetup& setup, const WindowS
     renderer.drawScene(scene.collect(context.world(), size.width, size.height, viewpoint),
                        size.width, size.height);
     // A viewpoint shows the house alone.
-    std::vector<UiDraw> ui = viewpoint ? std::vector<UiDraw>{} : collectUi(context.world());
+    std::vector<UiDraw>& ui = interface.collect(context.world());
+    if (viewpoint) ui.clear();
     if (settings.overlay && !viewpoint) settings.overlay->draw(context, ui);
     if (input.touchSeen()) appendOnScreenJoystick(context.input(), size.width, size.height, ui);
     renderer.drawInterface(ui);

@@ -13,6 +13,8 @@
 #include "engine/render/SceneView.h"
 #include "engine/render/UiView.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "tests/support/TestContext.h"
 
 namespace cradle {
@@ -57,7 +59,7 @@ constexpr const char* kHud = R"({"name": "Canvas", "components": [{"type": "Canv
 TEST_F(DrawListsTest, InterfaceItemsComeInSceneOrderInScreenPixels) {
   ctx->app().setScreenSize(2560, 1440);
   load(kHud);
-  const std::vector<UiDraw> ui = collectUi(ctx.world());
+  const std::vector<UiDraw> ui = UiCollector().collect(ctx.world());
   ASSERT_EQ(ui.size(), 3u);  // the meter's image, its fill, its label
   EXPECT_EQ(ui[0].kind, UiDrawKind::Box);
   EXPECT_EQ(ui[0].box, (UiBox{20, 1440 - 20 - 40, 400, 40}));
@@ -73,7 +75,7 @@ TEST_F(DrawListsTest, InterfaceItemsComeInSceneOrderInScreenPixels) {
 TEST_F(DrawListsTest, SliderFillFollowsItsRange) {
   load(R"({"name": "S", "components": [{"type": "UiRect", "size": [100, 10]},
       {"type": "Slider", "min": 2, "max": 6, "value": 5}]})");
-  const std::vector<UiDraw> ui = collectUi(ctx.world());
+  const std::vector<UiDraw> ui = UiCollector().collect(ctx.world());
   ASSERT_EQ(ui.size(), 1u);
   EXPECT_FLOAT_EQ(ui[0].box.w, 75);
 }
@@ -93,7 +95,7 @@ constexpr const char* kPanel = R"({"name": "Canvas", "components": [{"type": "Ca
 TEST_F(DrawListsTest, ButtonsStandOnAShadowAndSinkWhileHeld) {
   ctx->app().setScreenSize(1280, 720);
   load(kPanel);
-  std::vector<UiDraw> ui = collectUi(ctx.world());
+  std::vector<UiDraw> ui = UiCollector().collect(ctx.world());
   ASSERT_EQ(ui.size(), 4u);  // backdrop, button shadow, button, label
   EXPECT_EQ(ui[0].cornerRadius, 0) << "a backdrop over the whole screen is not rounded";
   const UiBox up = ui[2].box;
@@ -103,7 +105,7 @@ TEST_F(DrawListsTest, ButtonsStandOnAShadowAndSinkWhileHeld) {
 
   ctx->input().setPointerPosition(640, 360);  // on the button
   ctx->input().setPointerButton(0, true);
-  ui = collectUi(ctx.world());
+  ui = UiCollector().collect(ctx.world());
   ASSERT_EQ(ui.size(), 3u) << "a pressed button covers its shadow";
   EXPECT_EQ(ui[1].box, (UiBox{up.x, up.y - kButtonDepth, up.w, up.h}));
   EXPECT_LT(ui[1].color.r, 1);
@@ -111,7 +113,28 @@ TEST_F(DrawListsTest, ButtonsStandOnAShadowAndSinkWhileHeld) {
   EXPECT_EQ(ui[2].box.y, up.y - kButtonDepth) << "its label goes down with it";
 
   ctx->input().setPointerPosition(10, 10);  // held elsewhere
-  EXPECT_EQ(collectUi(ctx.world()).size(), 4u);
+  EXPECT_EQ(UiCollector().collect(ctx.world()).size(), 4u);
+}
+
+// One collector, frame after frame: interface made later, under an object without a
+// rectangle or on one that gains a rectangle, shows from the next frame on.
+TEST_F(DrawListsTest, ACollectorFollowsTheInterfaceFromFrameToFrame) {
+  ctx->app().setScreenSize(1280, 720);
+  load(R"({"name": "House", "children": [{"name": "Room"}]}, )" + std::string(kHud));
+  World& world = ctx.world();
+  UiCollector collector;
+  const size_t hud = collector.collect(world).size();
+  ASSERT_GT(hud, 0u);
+
+  GameObject* sign = world.createObject("Sign", world.findPath("House/Room"));
+  sign->addComponent<UiRect>();
+  sign->addComponent<Image>();
+  EXPECT_EQ(collector.collect(world).size(), hud + 1);
+  world.findPath("House")->addComponent<UiRect>();
+  world.findPath("House")->addComponent<Image>();
+  EXPECT_EQ(collector.collect(world).size(), hud + 2);
+  world.findPath("House")->setActive(false);
+  EXPECT_EQ(collector.collect(world).size(), hud);
 }
 
 struct PlaceCase {
