@@ -42,29 +42,30 @@ bool clickable(const Button& button, const Application& app) {
          box.x + box.w > 0 && box.y < static_cast<float>(app.screenHeight()) && box.y + box.h > 0;
 }
 
-void collectClickable(GameObject& object, const Application& app, std::vector<Button*>& out) {
-  if (!object.activeInHierarchy()) return;
-  for (const auto& c : object.components())
-    if (auto* button = componentAs<Button>(c.get());
-        button && !button->destroyed() && clickable(*button, app))
-      out.push_back(button);
-  for (const auto& child : object.children())
-    collectClickable(*child, app, out);
-}
-
-bool hasClickable(const GameObject& object, const Application& app) {
+// Hands each clickable button under `object`, in drawing order, to `visit` until it
+// returns true; returns whether it did.
+template <class Visit>
+bool visitClickable(const GameObject& object, const Application& app, Visit&& visit) {
   if (!object.activeInHierarchy()) return false;
   for (const auto& c : object.components())
     if (auto* button = componentAs<Button>(c.get());
-        button && !button->destroyed() && clickable(*button, app))
+        button && !button->destroyed() && clickable(*button, app) && visit(button))
       return true;
   for (const auto& child : object.children())
-    if (hasClickable(*child, app)) return true;
+    if (visitClickable(*child, app, visit)) return true;
   return false;
 }
 
-bool isPanel(GameObject& layer, const Application& app) {
-  return layer.activeInHierarchy() && catchesPointer(layer) && hasClickable(layer, app);
+void collectClickable(const GameObject& object, const Application& app, std::vector<Button*>& out) {
+  visitClickable(object, app, [&](Button* button) {
+    out.push_back(button);
+    return false;
+  });
+}
+
+bool isPanel(const GameObject& layer, const Application& app) {
+  return layer.activeInHierarchy() && catchesPointer(layer) &&
+         visitClickable(layer, app, [](Button*) { return true; });
 }
 
 void collectLayers(GameObject& object, std::vector<GameObject*>& layers) {
